@@ -1,0 +1,76 @@
+#pragma once
+// Loading files by address: the bulk loader, pictures, and the resource-name rule.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display.h"
+#include "runtime/events.h"
+
+namespace rt {
+
+// Fetches the bytes of an address: a local path, file://, or http(s)://.
+class Fetcher {
+ public:
+  virtual ~Fetcher() = default;
+  /// Calls done(ok, bytes) later on the event loop.
+  virtual void fetch(const std::string& url, std::function<void(bool ok, std::string bytes)> done) = 0;
+};
+Fetcher& fetcher();
+void installFetcher(Fetcher* f);
+
+/// True for a plain file name: no path separator, no "..", no drive or scheme of its own.
+bool isSafeResourceName(const std::string& name);
+
+enum class LoadKind { Text, Binary, Picture, Sound };
+
+struct LoadOptions {
+  std::string id;         ///< also found by this id (default: the address)
+  int priority = 0;       ///< higher loads first
+  double weight = 1;      ///< share of the weighted progress
+  LoadKind kind = LoadKind::Binary;
+};
+
+// Loads many items, highest priority first, a few at a time. A failed item counts as done with
+// empty content, so the loader always completes. Events: ev::Progress, ev::Complete.
+class BulkLoader : public EventDispatcher {
+ public:
+  explicit BulkLoader(int parallel = 4);
+  ~BulkLoader() override;
+
+  void add(const std::string& url, LoadOptions opt = {});
+  /// Starts (or continues after new items were added).
+  void start();
+  bool isRunning() const;
+  bool isFinished() const;
+  /// Weighted progress of every item added, 0..1.
+  double weightedPercent() const;
+  int itemsTotal() const;
+  int itemsLoaded() const;
+
+  /// Calls fn when the item (by id or address) is done; fn(ok).
+  Connection onItemComplete(const std::string& key, std::function<void(bool ok)> fn);
+
+  bool has(const std::string& key) const;
+  bool failed(const std::string& key) const;
+  std::string getText(const std::string& key) const;
+  Picture getPicture(const std::string& key) const;
+  /// Local path of a loaded sound (or the address).
+  std::string getSoundPath(const std::string& key) const;
+  /// Every address in the order they were added.
+  std::vector<std::string> urls() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+/// Loads a picture by address; done(picture, url) gets the address it was for (empty on failure).
+void loadPicture(const std::string& url, std::function<void(const Picture&, const std::string& url)> done);
+
+}  // namespace rt

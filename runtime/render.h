@@ -1,0 +1,32 @@
+#pragma once
+// Painting the display tree with QPainter into the stage image.
+
+#include <memory>
+#include <string>
+
+#include "runtime/display.h"
+
+namespace rt {
+
+class Renderer {
+ public:
+  Renderer(int width = 640, int height = 960);
+  ~Renderer();
+  /// Paints the tree under root into the image (cleared to the background colour first).
+  void render(const DisplayObject& root);
+  /// The ARGB colour of a pixel of the last image (tests).
+  uint32_t pixel(int x, int y) const;
+  /// Writes the last image as PNG; false on failure.
+  bool savePng(const std::string& path) const;
+  int width() const;
+  int height() const;
+  /// The last image (a QImage*, for the window to stretch); opaque here.
+  const void* image() const;
+  Color background = 0x000000;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt
