@@ -1,0 +1,8 @@
+#include "user/ZLogin.h"
+
+ZLogin& ZLogin::getInstance() {
+  static ZLogin instance;
+  return instance;
+}
+
+void ZLogin::show() {}
