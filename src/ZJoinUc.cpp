@@ -1,0 +1,40 @@
+#include "ZJoinUc.h"
+
+#include <map>
+#include <string>
+
+#include "config/ZconfigGame.h"
+#include "runtime/app.h"
+
+ZJoinUc& ZJoinUc::getInstance() {
+  static ZJoinUc instance;
+  return instance;
+}
+
+const zcfg::UcParams& ZJoinUc::params() {
+  return ZconfigGame::platform.uc.debug ? Zconfig::ucDebugParams : Zconfig::ucRealParams;
+}
+
+ZJoinUc::ZJoinUc() { initSdk(); }
+
+void ZJoinUc::initSdk() {
+  rt::PlatformSdk* sdk = rt::app().sdk;
+  if (!sdk) return;
+  const auto& p = params();
+  const bool debug = ZconfigGame::platform.uc.debug;
+  // The SDK takes its start values in this order; the two trailing switches are always on.
+  sdk->init({
+      {"debug", debug ? "true" : "false"},
+      {"logLevel", "debug"},
+      {"gameId", std::to_string(p.gameId)},
+      {"cpId", std::to_string(p.cpId)},
+      {"serverId", std::to_string(p.serverId)},
+      {"serverName", p.serverName},
+      {"flag1", "true"},
+      {"flag2", "true"},
+  });
+}
+
+void ZJoinUc::login() {}
+
+void ZJoinUc::goToPay(const std::string&, int) {}

@@ -1,0 +1,6 @@
+#include "ZProductStore/ZProductStoreModel.h"
+
+ZProductStoreModel& ZProductStoreModel::getInstance() {
+  static ZProductStoreModel instance;
+  return instance;
+}
