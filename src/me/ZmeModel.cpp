@@ -1,0 +1,6 @@
+#include "me/ZmeModel.h"
+
+ZmeModel& ZmeModel::getInstance() {
+  static ZmeModel instance;
+  return instance;
+}
