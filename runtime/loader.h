@@ -23,6 +23,13 @@ class Fetcher {
 Fetcher& fetcher();
 void installFetcher(Fetcher* f);
 
+/// The folder that relative local paths are read from (empty: the working directory).
+void setResourceRoot(std::string dir);
+const std::string& resourceRoot();
+/// The local file a plain path or file:// address names (relative paths under resourceRoot());
+/// empty for web and other addresses.
+std::string localPathOf(const std::string& url);
+
 /// True for a plain file name: no path separator, no "..", no drive or scheme of its own.
 bool isSafeResourceName(const std::string& name);
 
@@ -55,9 +62,13 @@ class BulkLoader : public EventDispatcher {
   /// Calls fn when the item (by id or address) is done; fn(ok).
   Connection onItemComplete(const std::string& key, std::function<void(bool ok)> fn);
 
+  /// True when an item of this id or address was added.
   bool has(const std::string& key) const;
+  /// True when the item is done and did not load.
   bool failed(const std::string& key) const;
+  /// The raw content of a loaded item (empty when it failed or is not done).
   std::string getText(const std::string& key) const;
+  /// The decoded picture of a loaded item (empty when it is none).
   Picture getPicture(const std::string& key) const;
   /// Local path of a loaded sound (or the address).
   std::string getSoundPath(const std::string& key) const;

@@ -52,7 +52,8 @@ void installHttp(Http* h);
 /// Percent-encodes a query value (UTF-8 bytes).
 std::string urlEncode(const std::string& s);
 
-// Polls a web address; ev::Status after each poll, available() tells the outcome.
+// Polls a web address through rt::http(); ev::Status after each answer, available() tells the
+// outcome (a 2xx answer). The next poll is pollMs after an answer, on the installed scheduler.
 class Reachability : public EventDispatcher {
  public:
   explicit Reachability(std::string url, int64_t pollMs = 5000);
@@ -70,6 +71,7 @@ class Reachability : public EventDispatcher {
   bool available_ = false;
   uint64_t generation_ = 0;
   Connection next_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rt
