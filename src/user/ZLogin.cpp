@@ -6,3 +6,5 @@ ZLogin& ZLogin::getInstance() {
 }
 
 void ZLogin::show() {}
+
+void ZLogin::enterGame() {}

@@ -1,0 +1,6 @@
+#include "ZActivity/ZActivityView.h"
+
+ZActivityView& ZActivityView::getInstance() {
+  static ZActivityView instance;
+  return instance;
+}

@@ -1,0 +1,8 @@
+#include "ZNickSet/ZNickSet.h"
+
+ZNickSet& ZNickSet::getInstance() {
+  static ZNickSet instance;
+  return instance;
+}
+
+void ZNickSet::handleSetNick(const std::vector<std::string>&) {}

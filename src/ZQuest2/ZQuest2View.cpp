@@ -1,0 +1,10 @@
+#include "ZQuest2/ZQuest2View.h"
+
+ZQuest2View& ZQuest2View::getInstance() {
+  static ZQuest2View instance;
+  return instance;
+}
+
+void ZQuest2View::initQuestList(int, int) {}
+
+void ZQuest2View::resetScroll() {}

@@ -1,0 +1,12 @@
+#include "ZReaveMaterial2/ZItemMix.h"
+
+ZItemMix& ZItemMix::getInstance() {
+  static ZItemMix instance;
+  return instance;
+}
+
+void ZItemMix::handleAllBookInfo(const std::vector<std::string>&) {}
+
+void ZItemMix::handleItemGet(const std::vector<std::string>&) {}
+
+void ZItemMix::rerender() {}

@@ -1,0 +1,8 @@
+#include "ZReaveMaterial2/ZReaveMaterial2View.h"
+
+ZReaveMaterial2View& ZReaveMaterial2View::getInstance() {
+  static ZReaveMaterial2View instance;
+  return instance;
+}
+
+void ZReaveMaterial2View::show() {}

@@ -1,0 +1,16 @@
+#pragma once
+// The troop model. Until the feature is built, the operations that other parts call do nothing.
+
+#include <optional>
+#include <string>
+
+class ZTroop2Model {
+ public:
+  static ZTroop2Model& getInstance();
+
+  /// How the next troop seat is unlocked, as the server last said; absent before that.
+  std::optional<std::string> unlockTroopCondition;
+
+ private:
+  ZTroop2Model() = default;
+};

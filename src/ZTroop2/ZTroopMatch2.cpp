@@ -1,0 +1,8 @@
+#include "ZTroop2/ZTroopMatch2.h"
+
+ZTroopMatch2& ZTroopMatch2::getInstance() {
+  static ZTroopMatch2 instance;
+  return instance;
+}
+
+void ZTroopMatch2::handleTroopVs(const std::vector<std::string>&) {}

@@ -1,0 +1,16 @@
+#pragma once
+// The troop comparison popup. Until the feature is built, the operations that other parts call do nothing.
+
+#include <string>
+#include <vector>
+
+class ZTroopMatch2 {
+ public:
+  static ZTroopMatch2& getInstance();
+
+  /// Shows the attacker's and the defender's troops side by side.
+  void handleTroopVs(const std::vector<std::string>& fields);
+
+ private:
+  ZTroopMatch2() = default;
+};

@@ -1,0 +1,8 @@
+#include "Zannouncement/ZannouncementView.h"
+
+ZannouncementView& ZannouncementView::getInstance() {
+  static ZannouncementView instance;
+  return instance;
+}
+
+void ZannouncementView::show() {}

@@ -1,0 +1,8 @@
+#include "ZbenginnerGuild/ZbeginnerGuildControl.h"
+
+ZbeginnerGuildControl& ZbeginnerGuildControl::getInstance() {
+  static ZbeginnerGuildControl instance;
+  return instance;
+}
+
+void ZbeginnerGuildControl::doBenginnerGuild(int) {}

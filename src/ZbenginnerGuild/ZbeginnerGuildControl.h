@@ -1,0 +1,13 @@
+#pragma once
+// The beginner guide's overlay. Until the feature is built, the operations that other parts call do nothing.
+
+class ZbeginnerGuildControl {
+ public:
+  static ZbeginnerGuildControl& getInstance();
+
+  /// Shows the given guide step when it is the current one.
+  void doBenginnerGuild(int step);
+
+ private:
+  ZbeginnerGuildControl() = default;
+};

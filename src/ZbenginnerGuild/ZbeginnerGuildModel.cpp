@@ -1,0 +1,12 @@
+#include "ZbenginnerGuild/ZbeginnerGuildModel.h"
+
+ZbeginnerGuildModel& ZbeginnerGuildModel::getInstance() {
+  static ZbeginnerGuildModel instance;
+  return instance;
+}
+
+void ZbeginnerGuildModel::initZbeginnerGuildModel() {}
+
+void ZbeginnerGuildModel::enableReaveItemGuide() {}
+
+void ZbeginnerGuildModel::enableReaveMaterialGuide() {}

@@ -1,0 +1,16 @@
+#pragma once
+// The pool of gate tasks. Until the feature is built, the operations that other parts call do nothing.
+
+#include <string>
+#include <vector>
+
+class Zgate2TaskModel {
+ public:
+  static Zgate2TaskModel& getInstance();
+
+  /// Creates or renews the gate tasks of the login push.
+  void initGate2TaskOnePool(const std::vector<std::string>& fields);
+
+ private:
+  Zgate2TaskModel() = default;
+};

@@ -1,0 +1,8 @@
+#include "ZloginHeroSel/ZloginHeroSelView.h"
+
+ZloginHeroSelView& ZloginHeroSelView::getInstance() {
+  static ZloginHeroSelView instance;
+  return instance;
+}
+
+void ZloginHeroSelView::show(const std::vector<std::string>&) {}

@@ -1,0 +1,3 @@
+#include "common/Ztime.h"
+
+void Ztime::setTimeGap(const std::vector<std::string>&) {}
