@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""The client against the stand-in server: the first-play button, the uc login and the first answers.
+
+    python3 tests/e2e/e2e_login.py --zclient build/zclient --case exchange --workdir /tmp/e2e
+
+Exit status 0 passes, 1 fails, 77 skips (the login screen's artwork is not there yet).
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import shutil
+import sys
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import REPO, SKIP, HarnessError, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+
+UCID = "800777001"
+ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
+# A notice whose Chinese text counts three bytes a character: if the client's reader counted
+# characters instead, it would lose the frame that follows.
+NOTICE = {"code": 1500, "result": "0", "data": ["公告：欢迎来到听风一区"]}
+
+
+class Skip(Exception):
+    pass
+
+
+def start_server(args, scenario: dict) -> Standin:
+    args.server = Standin(scenario, os.path.join(args.workdir, "server"))
+    return args.server
+
+
+def start_client(args, server: Standin) -> Zclient:
+    workdir = os.path.join(args.workdir, "client")
+    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
+    args.client = Zclient(args.zclient, settings, workdir)
+    return args.client
+
+
+def dump(args):
+    """What a failure needs for its diagnosis: the last commands, the client's errors, the server's events."""
+    client, server = getattr(args, "client", None), getattr(args, "server", None)
+    if client is not None:
+        print("--- last drive commands\n" + "\n".join(client.transcript[-30:]))
+        print("--- zclient stderr (end)\n" + client.stderr()[-3000:])
+    if server is not None:
+        try:
+            events = server.events()
+        except Exception:
+            events = []
+        print("--- stand-in events (end)\n" + "\n".join(json.dumps(e, ensure_ascii=False) for e in events[-40:]))
+
+
+def reach_login_screen(client: Zclient):
+    if not os.path.exists(os.path.join(REPO, "artwork", "ZLoginUi.json")):
+        raise Skip("the login screen's artwork (artwork/ZLoginUi.json) is not built yet")
+    client.until(lambda: client.shown("btnFirstPlay"), "the first-play button on the login screen", timeout=90)
+
+
+def check_login_request(server: Standin, client: Zclient, settings_sid: str, since: int = 0) -> dict:
+    req = server.wait_request(2018, pump=client, since=since)
+    # Well framed: four zero-padded digits counting the UTF-8 bytes of the text, nothing after.
+    body = len(req["text"].encode("utf-8"))
+    assert req["prefix"] == f"{body:04d}", req
+    assert req["bytes"] == 4 + body, req
+    assert req["fields"] == [UCID, client_settings(client)["defaultPwd"], "3"], req["fields"]
+    asked = [e for e in server.events("http") if e["path"] == "/php_uc/test.php" and e["seq"] > since]
+    assert asked, "the client did not ask the web endpoint for the uc user id"
+    assert asked[0]["query"] == {"sid": settings_sid, "game_type": "2", "uc_flag": "2"}, asked[0]
+    assert asked[0]["seq"] < req["seq"], "the login request went out before the uc user id arrived"
+    assert not server.events("error"), server.events("error")
+    return req
+
+
+def client_settings(client: Zclient) -> dict:
+    with open(os.path.join(client.workdir, "settings.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def case_exchange(args) -> None:
+    """A framed request out, framed answers in: the error answer shows its toast."""
+    scenario = {
+        "description": "The login is refused with a wrong password, after a notice in Chinese.",
+        "uc": {"ucid": UCID},
+        "rules": [{"code": 2018, "then": [
+            {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
+            {"send": NOTICE},
+            # The answer comes in three pieces, so the reader has to join a frame over reads.
+            {"send": {"code": 2018, "result": "-20012"}, "chunks": [3, 5], "gapMs": 30},
+        ]}],
+    }
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        reach_login_screen(client)
+        client.tap("btnFirstPlay")
+        check_login_request(server, client, client_settings(client)["sdkSessionId"])
+        toast = client.until(lambda: visible_nodes(client.tree(), text_contains="密码错误"),
+                             "the toast of the refused login")
+        assert len(toast) == 1, toast
+        client.shot("exchange.png")
+        # The first-play button stays greyed after a refused login: tapping it again opens nothing.
+        seen = server.status()["connectionsSeen"]
+        client.tap("btnFirstPlay")
+        client.wait(500)
+        assert server.status()["connectionsSeen"] == seen, "a greyed first-play button connected again"
+
+
+def case_accepted(args) -> None:
+    """An accepted login answer gives the first-play button back: a second tap connects anew."""
+    scenario = {
+        "description": "The login is accepted; the account arrives after the server clock.",
+        "uc": {"ucid": UCID},
+        "rules": [{"code": 2018, "then": [
+            {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
+            {"send": NOTICE},
+            {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
+        ]}],
+    }
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        reach_login_screen(client)
+        sid = client_settings(client)["sdkSessionId"]
+        client.tap("btnFirstPlay")
+        first = check_login_request(server, client, sid)
+        # NOTE: while the account's login result does not hide the login screen, the button is
+        # the visible effect of the accepted answer; once it does, check the screens instead.
+        client.until(lambda: server.events("sent", since=first["seq"])[2:], "the answers to be written")
+        client.wait(200)
+        client.tap("btnFirstPlay")
+        second = check_login_request(server, client, sid, since=first["seq"])
+        assert second["connection"] == first["connection"] + 1, (first, second)
+
+
+CASES = {"exchange": case_exchange, "accepted": case_accepted}
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--zclient", required=True)
+    ap.add_argument("--case", required=True, choices=sorted(CASES))
+    ap.add_argument("--workdir", required=True)
+    args = ap.parse_args()
+    args.workdir = os.path.join(args.workdir, args.case)
+    shutil.rmtree(args.workdir, ignore_errors=True)
+    os.makedirs(args.workdir)
+    try:
+        CASES[args.case](args)
+    except Skip as e:
+        print(f"SKIP: {e}")
+        return SKIP
+    except (HarnessError, AssertionError):
+        traceback.print_exc()
+        dump(args)
+        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
+        return 1
+    print(f"PASS: {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
