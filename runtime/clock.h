@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "runtime/events.h"
 
@@ -107,10 +108,13 @@ class Timer : public EventDispatcher {
  private:
   void schedule();
   void fire();
+  // A delay of 0 ticks once a millisecond, so an endless timer cannot stall an advance.
+  int64_t step() const { return delay_ > 0 ? delay_ : 1; }
   int64_t delay_;
   int repeat_;
   int count_ = 0;
   bool running_ = false;
+  int64_t due_ = 0;
   Connection pending_;
 };
 

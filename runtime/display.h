@@ -96,11 +96,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool visible() const { return visible_; }
   void setVisible(bool v);
 
-  /// Width and height of the bounds in the parent's space; setting them changes the scale.
-  double width() const;
-  double height() const;
-  void setWidth(double w);
-  void setHeight(double h);
+  /// Width and height of the bounds in the parent's space; setting them changes the scale
+  /// (a text field's box instead).
+  virtual double width() const;
+  virtual double height() const;
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
 
   /// Whether this object takes pointer events itself.
   bool mouseEnabled = true;
@@ -108,9 +109,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   const std::vector<Filter>& filters() const { return filters_; }
   void setFilters(std::vector<Filter> f);
 
-  /// A display object whose filled area clips this one (drawn nowhere itself).
+  /// A display object whose filled area clips this one (drawn nowhere itself, never a pointer
+  /// target). A mask outside the tree is placed in this object's parent's space.
   std::shared_ptr<DisplayObject> mask() const { return mask_; }
   void setMask(std::shared_ptr<DisplayObject> m);
+  /// True while this object serves as another one's mask.
+  bool isMask() const { return maskOf_ != nullptr; }
   /// Clips to this rectangle of local space and shifts the content by its origin.
   const std::optional<Rect>& scrollRect() const { return scrollRect_; }
   void setScrollRect(std::optional<Rect> r);
@@ -123,12 +127,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   /// Bounds of the content in local space (before the own transform).
   virtual Rect localBounds() const = 0;
+  /// localBounds(), or the scroll rectangle when one is set, in content coordinates.
+  Rect visibleBounds() const;
   /// Bounds in the space of another object (null: the stage / global space).
   Rect getBounds(const DisplayObject* space) const;
   Point localToGlobal(Point p) const;
   Point globalToLocal(Point p) const;
   /// True when the global point lies on painted content (shapes: only where filled).
   virtual bool hitTest(Point global) const;
+  /// True when a point of content space passes this object's scroll rectangle and mask.
+  bool clipAllows(Point content) const;
 
   /// The topmost object under a local point that takes pointer events, or null.
   virtual DisplayObject* hitTarget(Point local);
@@ -143,13 +151,20 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   /// Increases whenever something that changes the look changes (render caches compare it).
   uint64_t revision() const { return rev_; }
+  /// Increases when this object's content or anything in its subtree changes.
+  uint64_t treeRevision() const { return treeRev_; }
+  /// Marks the own content changed (and the subtrees above it).
   void touch();
+  /// Marks a change of placement (position, scale, alpha, visibility): the parents' subtrees change.
+  void touchPlacement();
 
  protected:
   friend class Container;
   Container* parent_ = nullptr;
 
  private:
+  DisplayObject* maskOf_ = nullptr;
+  uint64_t treeRev_ = 1;
   double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
   bool visible_ = true;
   std::vector<Filter> filters_;
@@ -163,6 +178,7 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 // A node with children; child order is drawing order.
 class Container : public DisplayObject {
  public:
+  ~Container() override;
   /// Whether children may be pointer targets.
   bool mouseChildren = true;
 
@@ -224,15 +240,20 @@ class Graphics {
   };
   const std::vector<Cmd>& commands() const { return cmds_; }
   void setOwner(DisplayObject* o) { owner_ = o; }
+  /// Increases with every command (the shape's path cache compares it).
+  uint64_t version() const { return version_; }
 
  private:
+  void add(Cmd c);
   std::vector<Cmd> cmds_;
+  uint64_t version_ = 0;
   DisplayObject* owner_ = nullptr;
 };
 
 class Shape : public Container {
  public:
   Shape();
+  ~Shape() override;
   Graphics& graphics() { return g_; }
   const Graphics& graphics() const { return g_; }
   Rect localBounds() const override;
@@ -242,9 +263,17 @@ class Shape : public Container {
   const char* kind() const override { return "shape"; }
   /// True when a local point is inside a filled area (even-odd).
   bool filledAt(Point local) const;
+  /// Bounds of the own drawing only (children excluded).
+  Rect graphicsBounds() const;
+
+  struct Paths;
+  /// The drawing as painter paths, rebuilt when the commands change.
+  const Paths& paths() const;
 
  private:
   Graphics g_;
+  mutable std::unique_ptr<Paths> paths_;
+  mutable uint64_t pathsRev_ = 0;
 };
 
 // A picture on the stage.
@@ -256,6 +285,8 @@ class Bitmap : public DisplayObject {
   void setPicture(Picture p);
   /// Smooth scaling when stretched.
   bool smoothing = true;
+  /// The artwork's picture address; the view that shows it loads it.
+  std::string src;
   Rect localBounds() const override;
   DisplayObject* hitTarget(Point local) override;
   void paintSelf(PaintContext&) const override;
@@ -320,6 +351,13 @@ class TextField : public DisplayObject {
 
   /// Input fields: the text typed by the player (sends ev::Change).
   void typeText(const std::string& t);
+  /// The box in stage coordinates (where the window lays its input widget).
+  Rect globalBox() const;
+
+  double width() const override;
+  double height() const override;
+  void setWidth(double w) override;
+  void setHeight(double h) override;
 
   Rect localBounds() const override;
   DisplayObject* hitTarget(Point local) override;
@@ -366,6 +404,7 @@ enum class MouseButtonState { Up, Down };
 class Stage : public Container {
  public:
   Stage(int width = 640, int height = 960);
+  ~Stage() override;
   int stageWidth() const { return w_; }
   int stageHeight() const { return h_; }
 
@@ -379,7 +418,10 @@ class Stage : public Container {
 
   /// The input field with the keyboard focus, if any.
   TextField* focus() const;
+  /// Moves the keyboard focus (ev::FocusOut on the old field, ev::FocusIn on the new one).
   void setFocus(TextField* f);
+  /// Every visible input field on the stage, in drawing order (the window overlays them).
+  std::vector<TextField*> inputFields() const;
 
   /// Whether the stage has a context menu (turned off by the game).
   bool showDefaultContextMenu = true;
@@ -387,6 +429,7 @@ class Stage : public Container {
 
  private:
   int w_, h_;
+  bool stageDown_ = false;  // the press landed on the stage itself (it is not held by a shared_ptr)
   std::weak_ptr<DisplayObject> downTarget_;
   std::weak_ptr<DisplayObject> focus_;
 };

@@ -36,6 +36,12 @@ inline constexpr const char* Deactivate = "deactivate";
 inline constexpr const char* KeyDown = "keyDown";
 inline constexpr const char* FocusIn = "focusIn";
 inline constexpr const char* FocusOut = "focusOut";
+/// Sent (bubbling) on a display object just added to a container, and just before its removal.
+inline constexpr const char* Added = "added";
+inline constexpr const char* Removed = "removed";
+/// Sent to an object and every descendant when it arrives on, or is about to leave, the stage.
+inline constexpr const char* AddedToStage = "addedToStage";
+inline constexpr const char* RemovedFromStage = "removedFromStage";
 }  // namespace ev
 
 // An event. Subclass it to carry data; listeners dynamic_cast to the subclass they expect.
@@ -80,6 +86,7 @@ struct ListenerSlot {
   std::function<void(Event&)> fn;
   bool capture = false;
   bool alive = true;
+  std::function<void()> onRemove;  ///< runs once when the listener is removed (frame listeners)
 };
 }  // namespace detail
 
@@ -142,7 +149,12 @@ class EventDispatcher {
   /// Calls the listeners of this object only, for the event's current phase.
   void invokeListeners(Event& e);
 
+ protected:
+  /// Expires when this object is destroyed: check it after calling out to listeners.
+  std::weak_ptr<void> aliveToken() const { return alive_; }
+
  private:
+  void purge();
   std::vector<std::shared_ptr<detail::ListenerSlot>> slots_;
   std::shared_ptr<int> alive_;  // owner token for Connection
 };

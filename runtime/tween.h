@@ -26,21 +26,21 @@ double easeValue(Ease e, double t);
 
 // Target values; unset members are not tweened.
 struct TweenProps {
-  std::optional<double> x, y, alpha, rotation, scaleX, scaleY, scale, width, height;
+  std::optional<double> x{}, y{}, alpha{}, rotation{}, scaleX{}, scaleY{}, scale{}, width{}, height{};
 };
 
 struct TweenOptions {
-  TweenProps to;
-  std::optional<TweenProps> from;  ///< start values; else the current values
+  TweenProps to{};
+  std::optional<TweenProps> from{};  ///< start values; else the current values
   int64_t duration = 300;          ///< ms
   int64_t delay = 0;               ///< ms before the start
   Ease ease = Ease::OutQuad;
   int repeat = 0;                  ///< extra passes; -1 endless
   bool yoyo = false;               ///< repeats run back and forth
   bool visibleAtEnd = true;        ///< autoAlpha-like: hide when alpha ends at 0 if false
-  std::function<void()> onStart;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
+  std::function<void()> onStart{};
+  std::function<void()> onUpdate{};
+  std::function<void()> onComplete{};
 };
 
 class Tween;
@@ -71,8 +71,9 @@ struct ThrowOptions {
   double resistance = 300;  ///< px per second lost each second
   int64_t maxDuration = 2000;
   int64_t minDuration = 200;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
+  Ease ease = Ease::OutStrong;
+  std::function<void()> onUpdate{};
+  std::function<void()> onComplete{};
 };
 
 /// Throws target along an axis from a start velocity, slowing by resistance, ending within bounds.

@@ -1,0 +1,183 @@
+// Painting the display tree with QPainter: transforms, alpha, masks, scroll rectangles, filters.
+
+#include "runtime/render.h"
+
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "runtime/display_p.h"
+#include "runtime/filters_p.h"
+#include "runtime/render_p.h"
+
+namespace rt {
+
+// ---- paintSelf of the leaf kinds ----
+
+void Shape::paintSelf(PaintContext& ctx) const {
+  QPainter& p = ctx.painter;
+  for (const auto& it : paths().items) {
+    if (it.fill) {
+      p.fillPath(it.path, it.color);
+    } else {
+      QPen pen(it.color, it.thickness);
+      pen.setJoinStyle(Qt::MiterJoin);
+      p.strokePath(it.path, pen);
+    }
+  }
+}
+
+void Bitmap::paintSelf(PaintContext& ctx) const {
+  if (pic_.empty()) return;
+  ctx.painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+  ctx.painter.drawImage(QPointF(0, 0), pic_.data()->image);
+}
+
+namespace {
+
+// The filled area of a mask subtree, in the mask's content space.
+void collectMaskPath(const DisplayObject& o, const QTransform& t, std::vector<QPainterPath>& out) {
+  if (auto* s = dynamic_cast<const Shape*>(&o)) {
+    for (const auto& f : s->paths().fills) out.push_back(t.map(f));
+  }
+  if (auto* c = dynamic_cast<const Container*>(&o)) {
+    for (const auto& ch : c->children())
+      if (ch->visible() && !ch->isMask()) collectMaskPath(*ch, detail::localTransform(*ch) * t, out);
+    return;
+  }
+  Rect b = o.localBounds();
+  if (!b.empty()) {
+    QPainterPath r;
+    r.addRect(b.x, b.y, b.width, b.height);
+    out.push_back(t.map(r));
+  }
+}
+
+QPainterPath maskPath(const DisplayObject& mask) {
+  std::vector<QPainterPath> parts;
+  collectMaskPath(mask, QTransform(), parts);
+  if (parts.empty()) return {};
+  QPainterPath r = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i) r = r.united(parts[i]);
+  return r;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  QImage img;
+  struct Cache {
+    uint64_t rev = 0;
+    QImage image;
+    QPoint origin;
+    bool used = false;
+  };
+  std::unordered_map<const DisplayObject*, Cache> caches;
+
+  void clip(QPainter& p, const QTransform& t, const QPainterPath& path) {
+    p.setTransform(t);
+    p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  }
+
+  void paintContent(const DisplayObject& o, QPainter& p, const QTransform& t, double alpha,
+                    const QTransform& toDevice) {
+    p.setTransform(t);
+    p.setOpacity(alpha);
+    PaintContext ctx(p);
+    o.paintSelf(ctx);
+    if (auto* c = dynamic_cast<const Container*>(&o))
+      for (const auto& ch : c->children()) paintNode(*ch, p, t, alpha, toDevice, false);
+  }
+
+  void paintNode(const DisplayObject& o, QPainter& p, const QTransform& parentT, double parentAlpha,
+                 const QTransform& toDevice, bool root) {
+    if (!o.visible() || (o.isMask() && !root)) return;
+    double a = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
+    if (a <= 0) return;
+    QTransform t = detail::localTransform(o) * parentT;
+    const auto& sr = o.scrollRect();
+    const auto mask = o.mask();
+    bool clipped = sr || mask;
+    if (clipped) {
+      p.save();
+      if (sr) {
+        QPainterPath r;
+        r.addRect(sr->x, sr->y, sr->width, sr->height);
+        clip(p, t, r);
+      }
+      if (mask) clip(p, detail::maskTransform(*mask, o) * toDevice, maskPath(*mask));
+    }
+    if (!o.filters().empty()) paintFiltered(o, p, t, a);
+    else paintContent(o, p, t, a, toDevice);
+    if (clipped) p.restore();
+  }
+
+  void paintFiltered(const DisplayObject& o, QPainter& p, const QTransform& t, double alpha) {
+    Cache& c = caches[&o];
+    c.used = true;
+    if (c.rev != o.treeRevision() || c.image.isNull()) {
+      c.rev = o.treeRevision();
+      int pad = 0;
+      for (const auto& f : o.filters()) pad += detail::filterPadding(f);
+      Rect b = o.visibleBounds();
+      QRect area = QRectF(b.x, b.y, b.width, b.height).toAlignedRect().adjusted(-pad, -pad, pad, pad);
+      area = area.intersected(QRect(-4096, -4096, 8192, 8192));
+      c.origin = area.topLeft();
+      if (area.width() <= 0 || area.height() <= 0) {
+        c.image = QImage();
+      } else {
+        c.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        c.image.fill(Qt::transparent);
+        QPainter ip(&c.image);
+        ip.setRenderHint(QPainter::Antialiasing);
+        QTransform base = QTransform::fromTranslate(-area.x(), -area.y());
+        QTransform inner = detail::globalTransform(&o).inverted() * base;
+        paintContent(o, ip, base, 1.0, inner);
+        ip.end();
+        for (const auto& f : o.filters()) detail::applyFilter(c.image, f);
+      }
+    }
+    if (c.image.isNull()) return;
+    p.setTransform(t);
+    p.setOpacity(alpha);
+    p.drawImage(c.origin, c.image);
+  }
+};
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
+  impl_->img = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  impl_->img.fill(detail::toQColor(background));
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::render(const DisplayObject& root) {
+  Impl& im = *impl_;
+  im.img.fill(detail::toQColor(background));
+  for (auto& [k, c] : im.caches) c.used = false;
+  {
+    QPainter p(&im.img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    im.paintNode(root, p, detail::globalTransform(root.parent()), 1.0, QTransform(), true);
+  }
+  // Caches of objects that were not drawn this time are dropped (they may be gone).
+  for (auto it = im.caches.begin(); it != im.caches.end();) it = it->second.used ? std::next(it) : im.caches.erase(it);
+}
+
+uint32_t Renderer::pixel(int x, int y) const {
+  if (!impl_->img.valid(x, y)) return 0;
+  return impl_->img.pixelColor(x, y).rgba();
+}
+
+bool Renderer::savePng(const std::string& path) const {
+  return impl_->img.save(QString::fromStdString(path), "PNG");
+}
+
+int Renderer::width() const { return impl_->img.width(); }
+int Renderer::height() const { return impl_->img.height(); }
+const void* Renderer::image() const { return &impl_->img; }
+
+}  // namespace rt
