@@ -1,0 +1,153 @@
+#include "common/Zsock.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "common/ZProcessing.h"
+#include "config/ZsrvCode.h"
+#include "runtime/clock.h"
+#include "runtime/net.h"
+
+namespace {
+
+// A port from its decimal text; 0 (which no connection reaches) for anything else.
+uint16_t portNumber(const std::string& text) {
+  unsigned value = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || p != end || value > 65535) return 0;
+  return static_cast<uint16_t>(value);
+}
+
+constexpr std::size_t PREFIX_LEN = Zconfig::MSG_LEN_LEN;
+
+}  // namespace
+
+// ---- Receive buffer -----------------------------------------------------------------------------------------
+
+void ZsockBuffer::read(std::string_view data, const FrameHandler& onFrame) {
+  while (!data.empty()) {
+    const void* found = std::memchr(data.data(), 0, data.size());
+    if (!found) {
+      append(data);
+      return;
+    }
+    const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
+    append(data.substr(0, end));
+    data.remove_prefix(end + 1);
+    if (_skipToFrameEnd) {
+      _skipToFrameEnd = false;
+      continue;
+    }
+    parse(onFrame);
+  }
+}
+
+void ZsockBuffer::clear() {
+  _bytes.clear();
+  _skipToFrameEnd = false;
+}
+
+void ZsockBuffer::append(std::string_view part) {
+  if (_skipToFrameEnd || part.empty()) return;
+  if (_bytes.size() + part.size() > MAX_BUFFERED) {
+    // No server frame is this long: the stream has lost its framing. Resume after the next frame end.
+    _bytes.clear();
+    _skipToFrameEnd = true;
+    return;
+  }
+  _bytes.append(part);
+}
+
+void ZsockBuffer::parse(const FrameHandler& onFrame) {
+  // The handler may clear the buffer (a new connection) or even read into it, so every step reads the
+  // buffer's state afresh, and a frame leaves the buffer before it is handed on.
+  while (_bytes.size() >= PREFIX_LEN) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < PREFIX_LEN; ++i) {
+      const char c = _bytes[i];
+      if (c < '0' || c > '9') {
+        _bytes.clear();
+        return;
+      }
+      length = length * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (_bytes.size() - PREFIX_LEN < length) return;
+    std::string text = _bytes.substr(PREFIX_LEN, length);
+    _bytes.erase(0, PREFIX_LEN + length);
+    try {
+      onFrame(text);
+    } catch (...) {
+      // A message whose handling fails is dropped; the frames after it are read as usual.
+    }
+  }
+}
+
+// ---- Socket -------------------------------------------------------------------------------------------------
+
+Zsock& Zsock::getSock() {
+  // Kept to the very end of the process: the platform socket must not outlive the event loop's teardown.
+  static Zsock* instance = new Zsock();
+  return *instance;
+}
+
+Zsock::Zsock() : _socket(rt::makeSocket()) {}
+
+void Zsock::initSock(const std::string& addr, const std::string& port, const std::string& policyPort,
+                     const zcfg::Saperator& seperator) {
+  Zsock::addr = addr;
+  Zsock::port = port;
+  Zsock::policyFilePort = policyPort;
+  Zsock::seperator = seperator;
+  getSock().socket().loadPolicyFile(addr, portNumber(policyPort));
+}
+
+void Zsock::connectSrv() {
+  _reconnect.disconnect();
+  _reconnectWaiting = false;
+  bytes.clear();
+  _socket->connect(addr, portNumber(port));
+}
+
+void Zsock::close() { _socket->close(); }
+
+std::string Zsock::makeFrame(unsigned srvCode, const std::vector<std::string>& data) {
+  std::string text = std::to_string(srvCode);
+  for (const std::string& field : data) {
+    text += seperator.level_1;
+    text += field;
+  }
+  std::string prefix = std::to_string(text.size());
+  if (prefix.size() < PREFIX_LEN) prefix.insert(0, PREFIX_LEN - prefix.size(), '0');
+  return prefix + text;
+}
+
+std::string Zsock::removeSeparators(std::string_view text) {
+  const char* levels[] = {seperator.level_1, seperator.level_2, seperator.level_3, seperator.level_4};
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    bool separator = false;
+    for (const char* level : levels) separator = separator || (level[0] == c && level[0] != '\0');
+    if (!separator) out += c;
+  }
+  return out;
+}
+
+void Zsock::send(unsigned srvCode, const std::vector<std::string>& data) {
+  if (srvCode == ZsrvCode::LOGIN_AND_REG) ZProcessing::getInstance().show();
+  // A failed write raises the socket's I/O error, whose listener reconnects; the request itself is not kept.
+  (void)_socket->write(makeFrame(srvCode, data));
+}
+
+void Zsock::reconnectLater() {
+  if (_reconnectWaiting) return;
+  _reconnectWaiting = true;
+  const int64_t wait = _reconnectDelayMs;
+  _reconnectDelayMs = std::min(_reconnectDelayMs * 2, MAX_RECONNECT_DELAY_MS);
+  _reconnect = rt::scheduler().delay(wait, [this] {
+    _reconnectWaiting = false;
+    connectSrv();
+  });
+}
