@@ -36,7 +36,7 @@ bool isSafeResourceName(const std::string& name);
 enum class LoadKind { Text, Binary, Picture, Sound };
 
 struct LoadOptions {
-  std::string id;         ///< also found by this id (default: the address)
+  std::string id{};       ///< also found by this id (default: the address)
   int priority = 0;       ///< higher loads first
   double weight = 1;      ///< share of the weighted progress
   LoadKind kind = LoadKind::Binary;

@@ -36,8 +36,8 @@ void installSocketFactory(std::function<std::unique_ptr<Socket>()> f);
 struct HttpResult {
   bool ok = false;     ///< a 2xx answer arrived
   int status = 0;      ///< HTTP status, 0 if none
-  std::string body;
-  std::string error;   ///< why it failed, for messages
+  std::string body{};
+  std::string error{};  ///< why it failed, for messages
 };
 
 // HTTP GET of a text answer; the callback runs later on the event loop.

@@ -137,8 +137,9 @@ class SdlSound final : public Sound {
   void startPass() {
     if (!music_) return;
     ++pass_;
-    if (Mix_PlayMusic(music_, 0) != 0) return;
-    if (offsetSec_ > 0) Mix_SetMusicPosition(offsetSec_);
+    // Starting at the position in one call: a seek after starting would let the audio thread mix
+    // the first buffer from the beginning of the track.
+    Mix_FadeInMusicPos(music_, 0, 0, offsetSec_);
   }
 
   void haltMusic() {
