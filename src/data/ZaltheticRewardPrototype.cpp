@@ -1,0 +1,19 @@
+#include "data/ZaltheticRewardPrototype.h"
+
+namespace {
+
+constexpr Zfield<ZaltheticRewardPrototype> kFields[] = {
+    {"id", &ZaltheticRewardPrototype::id},           {"type", &ZaltheticRewardPrototype::type},
+    {"needNum", &ZaltheticRewardPrototype::needNum}, {"rewardStr", &ZaltheticRewardPrototype::rewardStr},
+    {"name", &ZaltheticRewardPrototype::name},       {"desc", &ZaltheticRewardPrototype::desc},
+};
+
+}  // namespace
+
+ZaltheticRewardPrototype::ZaltheticRewardPrototype(Zrow& row) { row.fill(*this, kFields); }
+
+void ZaltheticRewardPrototype::file(std::shared_ptr<const ZaltheticRewardPrototype> r) { prototypePool[r->id] = r; }
+
+const ZaltheticRewardPrototype* ZaltheticRewardPrototype::getZaltheticRewardPrototype(int32_t id) {
+  return Zlookup(prototypePool, id);
+}

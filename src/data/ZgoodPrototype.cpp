@@ -1,0 +1,30 @@
+#include "data/ZgoodPrototype.h"
+
+namespace {
+
+constexpr Zfield<ZgoodPrototype> kFields[] = {
+    {"goodId", &ZgoodPrototype::goodId},
+    {"type", &ZgoodPrototype::type},
+    {"priceType", &ZgoodPrototype::priceType},
+    {"price", &ZgoodPrototype::price},
+    {"oldPrice", &ZgoodPrototype::oldPrice},
+    {"num", &ZgoodPrototype::num},
+    {"includeGoodId", &ZgoodPrototype::includeGoodId},
+    {"includeGoodType", &ZgoodPrototype::includeGoodType},
+    {"eggType", &ZgoodPrototype::eggType},
+    {"eggStarId", &ZgoodPrototype::eggStarId},
+    {"goodName", &ZgoodPrototype::goodName},
+    {"goodDesc", &ZgoodPrototype::goodDesc},
+    {"goodImg", &ZgoodPrototype::goodImg},
+    {"isCanUseInMall", &ZgoodPrototype::isCanUseInMall},
+};
+
+}  // namespace
+
+ZgoodPrototype::ZgoodPrototype(Zrow& row) { row.fill(*this, kFields); }
+
+void ZgoodPrototype::file(std::shared_ptr<const ZgoodPrototype> r) { goodPrototypePool[r->goodId] = r; }
+
+const ZgoodPrototype* ZgoodPrototype::getGoodPrototype(uint32_t goodId) {
+  return Zlookup(goodPrototypePool, static_cast<int32_t>(goodId));
+}

@@ -1,0 +1,25 @@
+#include "data/ZheroPrototype.h"
+
+namespace {
+
+constexpr Zfield<ZheroPrototype> kFields[] = {
+    {"hid", &ZheroPrototype::hid},
+    {"camp", &ZheroPrototype::camp},
+    {"heroName", &ZheroPrototype::heroName},
+    {"heroImage", &ZheroPrototype::heroImage},
+    {"heroStarLv", &ZheroPrototype::heroStarLv},
+    {"startMinAp", &ZheroPrototype::startMinAp},
+    {"startMaxAp", &ZheroPrototype::startMaxAp},
+    {"startMinDefend", &ZheroPrototype::startMinDefend},
+    {"startMaxDefend", &ZheroPrototype::startMaxDefend},
+    {"desc", &ZheroPrototype::desc},
+    {"kingRestraintSkill", &ZheroPrototype::kingRestraintSkill},
+};
+
+}  // namespace
+
+ZheroPrototype::ZheroPrototype(Zrow& row) { row.fill(*this, kFields); }
+
+void ZheroPrototype::file(std::shared_ptr<const ZheroPrototype> r) { heroPrototypePool[r->hid] = r; }
+
+const ZheroPrototype* ZheroPrototype::getHeroPrototype(uint32_t hid) { return Zlookup(heroPrototypePool, hid); }

@@ -1,0 +1,33 @@
+#pragma once
+// The data tables: queues every table of the table list on the start-up loader and turns each arrived table
+// into the records of its record class.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/events.h"
+
+class Zprototype {
+ public:
+  Zprototype() = delete;
+
+  /// Queues every table of Zconfig::STATIC_CACHE_LIST on the start-up loader (loadCache for each entry).
+  static void makeCacheReady();
+  /// Queues the table of one record class at priority 98, above the sounds and pictures, and makes its
+  /// records when it has arrived. A table that fails to arrive, or is no valid table, makes no records.
+  static void loadCache(const std::string& className);
+
+  /// Makes the records of one table from its JSON text (one array of rows, perhaps behind a byte-order
+  /// mark). Returns the number of records made; -1 when the class is not a record class or the text is not
+  /// a valid table, in which case nothing is made.
+  [[nodiscard]] static int makeRecords(const std::string& className, std::string_view text);
+  /// The names of every record class, as the table list names them.
+  [[nodiscard]] static std::vector<std::string> recordClassNames();
+
+  /// Loader priority of the tables; the sounds and pictures load at the default priority 0.
+  static constexpr int TABLE_PRIORITY = 98;
+
+ private:
+  static inline rt::Connections _connections;
+};

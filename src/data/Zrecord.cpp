@@ -1,0 +1,207 @@
+#include "data/Zrecord.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+using simdjson::error_code;
+using simdjson::ondemand::json_type;
+using simdjson::ondemand::number_type;
+using simdjson::ondemand::value;
+
+// A JSON number or a decimal text, reduced to what the conversions need.
+struct Num {
+  enum Kind { Int, Uint, Real } kind = Int;
+  int64_t i = 0;
+  uint64_t u = 0;
+  double d = 0;
+};
+
+// The low 32 bits of a number cut toward zero: the value modulo 2^32.
+uint32_t wrap(const Num& n) {
+  switch (n.kind) {
+    case Num::Int:
+      return static_cast<uint32_t>(n.i);
+    case Num::Uint:
+      return static_cast<uint32_t>(n.u);
+    case Num::Real:
+      break;
+  }
+  if (!std::isfinite(n.d)) return 0;
+  double m = std::fmod(std::trunc(n.d), 4294967296.0);
+  if (m < 0) m += 4294967296.0;
+  return static_cast<uint32_t>(m);
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Reads a whole text as a decimal number (surrounding blanks allowed); false when it is no number.
+bool parseDecimal(std::string_view s, Num& out) {
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') return false;
+  }
+  if (s.empty()) return false;
+  // Only digits, one sign, a point and an exponent: from_chars alone would also take "inf" and "nan".
+  bool digit = false;
+  for (char c : s) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c != '-' && c != '+' && c != '.' && c != 'e' && c != 'E')
+      return false;
+  }
+  if (!digit) return false;
+  const char* end = s.data() + s.size();
+  int64_t i = 0;
+  auto ri = std::from_chars(s.data(), end, i);
+  if (ri.ec == std::errc() && ri.ptr == end) {
+    out = Num{.kind = Num::Int, .i = i};
+    return true;
+  }
+  double d = 0;
+  auto rd = std::from_chars(s.data(), end, d, std::chars_format::general);
+  if (rd.ptr != end) return false;
+  if (rd.ec == std::errc::result_out_of_range)
+    d = (s.front() == '-') ? -HUGE_VAL : HUGE_VAL;
+  else if (rd.ec != std::errc())
+    return false;
+  out = Num{.kind = Num::Real, .d = d};
+  return true;
+}
+
+// Reads a JSON number of any size. Integers beyond 64 bits are read as doubles from their raw text.
+error_code readNumber(value& v, Num& out) {
+  simdjson::ondemand::number n;
+  if (v.get_number().get(n) == simdjson::SUCCESS) {
+    switch (n.get_number_type()) {
+      case number_type::signed_integer:
+        out = Num{.kind = Num::Int, .i = n.get_int64()};
+        break;
+      case number_type::unsigned_integer:
+        out = Num{.kind = Num::Uint, .u = n.get_uint64()};
+        break;
+      case number_type::floating_point_number:
+        out = Num{.kind = Num::Real, .d = n.get_double()};
+        break;
+    }
+    return simdjson::SUCCESS;
+  }
+  std::string_view raw = v.raw_json_token();
+  while (!raw.empty() && isSpace(raw.back())) raw.remove_suffix(1);
+  if (!parseDecimal(raw, out)) return simdjson::NUMBER_ERROR;
+  return simdjson::SUCCESS;
+}
+
+error_code toBits(value& v, uint32_t& out) {
+  json_type type;
+  if (auto e = v.type().get(type)) return e;
+  switch (type) {
+    case json_type::number: {
+      Num n;
+      if (auto e = readNumber(v, n)) return e;
+      out = wrap(n);
+      return simdjson::SUCCESS;
+    }
+    case json_type::string: {
+      std::string_view s;
+      if (auto e = v.get_string().get(s)) return e;
+      out = Zconvert::textToBits(s);
+      return simdjson::SUCCESS;
+    }
+    case json_type::boolean: {
+      bool b = false;
+      if (auto e = v.get_bool().get(b)) return e;
+      out = b ? 1 : 0;
+      return simdjson::SUCCESS;
+    }
+    case json_type::null:
+    case json_type::array:
+    case json_type::object:
+      // Left unread: the row's iteration skips it.
+      out = 0;
+      return simdjson::SUCCESS;
+  }
+  out = 0;
+  return simdjson::SUCCESS;
+}
+
+std::string numberText(const Num& n) {
+  switch (n.kind) {
+    case Num::Int:
+      return std::to_string(n.i);
+    case Num::Uint:
+      return std::to_string(n.u);
+    case Num::Real:
+      break;
+  }
+  if (n.d == 0) return "0";  // also for -0
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, n.d);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+uint32_t Zconvert::textToBits(std::string_view s) {
+  Num n;
+  if (!parseDecimal(s, n)) return 0;
+  return wrap(n);
+}
+
+error_code Zconvert::toInt(value& v, int32_t& out) {
+  uint32_t bits = 0;
+  auto e = toBits(v, bits);
+  out = static_cast<int32_t>(bits);
+  return e;
+}
+
+error_code Zconvert::toUint(value& v, uint32_t& out) { return toBits(v, out); }
+
+error_code Zconvert::toText(value& v, std::string& out) {
+  json_type type;
+  if (auto e = v.type().get(type)) return e;
+  switch (type) {
+    case json_type::string: {
+      std::string_view s;
+      if (auto e = v.get_string().get(s)) return e;
+      out.assign(s);  // the parser's buffer dies with the parse: keep a copy
+      return simdjson::SUCCESS;
+    }
+    case json_type::number: {
+      Num n;
+      if (auto e = readNumber(v, n)) return e;
+      out = numberText(n);
+      return simdjson::SUCCESS;
+    }
+    case json_type::boolean: {
+      bool b = false;
+      if (auto e = v.get_bool().get(b)) return e;
+      out = b ? "true" : "false";
+      return simdjson::SUCCESS;
+    }
+    case json_type::null:
+    case json_type::array:
+    case json_type::object:
+      out.clear();
+      return simdjson::SUCCESS;
+  }
+  out.clear();
+  return simdjson::SUCCESS;
+}
+
+simdjson::ondemand::parser& ZtableReader::parser() {
+  static simdjson::ondemand::parser p;
+  return p;
+}
+
+bool ZtableReader::open(std::string_view text, simdjson::padded_string& buf, simdjson::ondemand::document& doc,
+                        simdjson::ondemand::array& arr) {
+  // A byte-order mark is not part of the JSON.
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  buf = simdjson::padded_string(text);
+  if (parser().iterate(buf).get(doc)) return false;
+  return doc.get_array().get(arr) == simdjson::SUCCESS;
+}

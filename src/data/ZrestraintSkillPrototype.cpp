@@ -1,0 +1,29 @@
+#include "data/ZrestraintSkillPrototype.h"
+
+namespace {
+
+constexpr Zfield<ZrestraintSkillPrototype> kFields[] = {
+    {"skillId", &ZrestraintSkillPrototype::skillId},
+    {"skillType", &ZrestraintSkillPrototype::skillType},
+    {"skillCamp", &ZrestraintSkillPrototype::skillCamp},
+    {"level", &ZrestraintSkillPrototype::level},
+    {"rate", &ZrestraintSkillPrototype::rate},
+    {"object", &ZrestraintSkillPrototype::object},
+    {"objectNum", &ZrestraintSkillPrototype::objectNum},
+    {"minNum", &ZrestraintSkillPrototype::minNum},
+    {"name", &ZrestraintSkillPrototype::name},
+    {"nameTitle", &ZrestraintSkillPrototype::nameTitle},
+    {"img", &ZrestraintSkillPrototype::img},
+    {"desc", &ZrestraintSkillPrototype::desc},
+    {"siderDesc", &ZrestraintSkillPrototype::siderDesc},
+};
+
+}  // namespace
+
+ZrestraintSkillPrototype::ZrestraintSkillPrototype(Zrow& row) { row.fill(*this, kFields); }
+
+void ZrestraintSkillPrototype::file(std::shared_ptr<const ZrestraintSkillPrototype> r) { pool[r->skillId] = r; }
+
+const ZrestraintSkillPrototype* ZrestraintSkillPrototype::getObj(uint32_t skillId) {
+  return Zlookup(pool, static_cast<int32_t>(skillId));
+}

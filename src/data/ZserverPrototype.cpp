@@ -1,0 +1,19 @@
+#include "data/ZserverPrototype.h"
+
+namespace {
+
+constexpr Zfield<ZserverPrototype> kFields[] = {
+    {"id", &ZserverPrototype::id},
+    {"name", &ZserverPrototype::name},
+    {"ip", &ZserverPrototype::ip},
+    {"port", &ZserverPrototype::port},
+    {"policy_file_port", &ZserverPrototype::policy_file_port},
+};
+
+}  // namespace
+
+ZserverPrototype::ZserverPrototype(Zrow& row) { row.fill(*this, kFields); }
+
+void ZserverPrototype::file(std::shared_ptr<const ZserverPrototype> r) { pool[r->id] = r; }
+
+const ZserverPrototype* ZserverPrototype::getObj(int32_t id) { return Zlookup(pool, id); }
