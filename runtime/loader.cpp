@@ -78,7 +78,6 @@ struct BulkLoader::Impl {
   uint64_t nextWaiter = 0;
   std::vector<Waiter> waiters;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-  QObject ctx;
   mutable std::unique_ptr<QTemporaryDir> tempDir;
 
   Item* find(const std::string& key) const {
@@ -199,7 +198,7 @@ void BulkLoader::start() {
   if (d.queue.empty() && d.active == 0) {
     // Nothing to load: the completion still comes, later on the loop.
     auto keep = d.alive;
-    detail::post(&d.ctx, [this, keep] {
+    detail::post(detail::ioContext(), [this, keep] {
       if (*keep && impl_->finished()) dispatch(ev::Complete);
     });
     return;
@@ -237,7 +236,7 @@ Connection BulkLoader::onItemComplete(const std::string& key, std::function<void
   if (it && it->state == Impl::Item::State::Done) {
     // Already done: answer later on the loop, never inside this call.
     auto keep = d.alive;
-    detail::post(&d.ctx, [this, keep, type, ok = it->ok] {
+    detail::post(detail::ioContext(), [this, keep, type, ok = it->ok] {
       if (!*keep) return;
       ItemEvent e(type, ok);
       dispatchEvent(e);

@@ -1,12 +1,10 @@
 // The install points of the runtime's services and the helpers every I/O service shares.
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
-#include <atomic>
 #include <mutex>
 
 #include "runtime/app.h"

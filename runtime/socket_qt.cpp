@@ -84,7 +84,7 @@ class QtSocket final : public Socket {
     pullBytes();
     if (dataPosted_) return;
     dataPosted_ = true;
-    detail::post(ctx_.get(), [this, gen] {
+    postSelf([this, gen] {
       dataPosted_ = false;
       if (gen != generation_ || inbox_.empty()) return;
       dispatch(ev::SocketData);
@@ -99,7 +99,7 @@ class QtSocket final : public Socket {
       ended_ = true;
       pullBytes();
     }
-    detail::post(ctx_.get(), [this, gen, type] {
+    postSelf([this, gen, type] {
       if (gen != generation_) return;
       dispatch(type);
     });
@@ -107,14 +107,23 @@ class QtSocket final : public Socket {
 
   void failLater() {
     const uint64_t gen = generation_;
-    detail::post(ctx_.get(), [this, gen] {
+    postSelf([this, gen] {
       if (gen != generation_) return;
       dispatch(ev::IoError);
     });
   }
 
-  std::unique_ptr<QObject> ctx_;
-  QTcpSocket* sock_ = nullptr;  // owned by ctx_
+  // Runs fn later on the loop while this socket exists. The call runs on the runtime's long-lived
+  // context, so a listener may destroy this socket from inside it.
+  void postSelf(std::function<void()> fn) {
+    detail::post(detail::ioContext(), [w = std::weak_ptr<int>(token_), fn = std::move(fn)] {
+      if (!w.expired()) fn();
+    });
+  }
+
+  std::shared_ptr<int> token_ = std::make_shared<int>(0);
+  std::unique_ptr<QObject> ctx_;  // receives the Qt socket's signals
+  QTcpSocket* sock_ = nullptr;    // owned by ctx_
   uint64_t generation_ = 0;
   bool ended_ = false;
   bool dataPosted_ = false;

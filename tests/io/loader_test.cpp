@@ -246,6 +246,12 @@ TEST_F(MemoryLoaderTest, ListenerMayDestroyTheLoader) {
   EXPECT_EQ(loader, nullptr);
   mem.deliver();  // the answer for a loader that is gone goes nowhere
   EXPECT_EQ(progress, 1);
+
+  // The same from a completion that came later on the loop.
+  auto empty = std::make_unique<rt::BulkLoader>();
+  rt::Connection d = empty->on(rt::ev::Complete, [&](rt::Event&) { empty.reset(); });
+  empty->start();
+  ASSERT_TRUE(waitUntil([&] { return empty == nullptr; }));
 }
 
 TEST_F(MemoryLoaderTest, PictureThatDoesNotDecodeCountsAsFailed) {

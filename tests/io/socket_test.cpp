@@ -146,6 +146,25 @@ TEST_F(SocketTest, NewConnectReplacesTheOpenOneWithoutEventsFromTheOld) {
   EXPECT_EQ(sock->readAvailable(), "fresh");
 }
 
+TEST_F(SocketTest, ListenerMayDestroyTheSocket) {
+  auto sock = rt::makeSocket();
+  int events = 0;
+  rt::Connections conns;
+  for (const char* t : {rt::ev::SocketData, rt::ev::Close})
+    conns += sock->on(t, [&](rt::Event&) {
+      ++events;
+      sock.reset();
+    });
+  sock->connect("127.0.0.1", server.serverPort());
+  QTcpSocket* peer = acceptPeer();
+  ASSERT_NE(peer, nullptr);
+  peer->write("last words");
+  peer->disconnectFromHost();
+  ASSERT_TRUE(waitUntil([&] { return sock == nullptr; }));
+  iotest::spin(100);
+  EXPECT_EQ(events, 1);
+}
+
 TEST_F(SocketTest, SocketDestroyedWithEventsPendingIsQuiet) {
   auto sock = rt::makeSocket();
   bool called = false;
