@@ -141,11 +141,19 @@ class Builder {
     auto line = color(o, "line", where);
     double radius = number(o, "radius", where, radiusDefault);
     double lineWidth = number(o, "lineWidth", where, 2);
-    if (line) g.lineStyle(lineWidth, *line);
+    auto shape = [&](double inset) {
+      if (radius > 0) g.drawRoundRect(inset, inset, w - 2 * inset, h - 2 * inset, std::max(0.0, radius - inset) * 2);
+      else g.drawRect(inset, inset, w - 2 * inset, h - 2 * inset);
+    };
     g.beginFill(fill.value_or(fillDefault), std::clamp(number(o, "fillAlpha", where, 1), 0.0, 1.0));
-    if (radius > 0) g.drawRoundRect(0, 0, w, h, radius * 2);
-    else g.drawRect(0, 0, w, h);
+    shape(0);
     g.endFill();
+    // The outline lies inside the box, so the panel measures exactly its width and height.
+    if (line && lineWidth > 0) {
+      g.lineStyle(lineWidth, *line);
+      shape(lineWidth / 2);
+      g.lineStyle(-1);
+    }
   }
 
   DisplayPtr node(const element& e, const std::string& parentWhere) {
