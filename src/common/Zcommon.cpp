@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "config/Zconfig.h"
+#include "common/ZslipPane.h"
 #include "config/ZconfigLocation.h"
 #include "runtime/app.h"
 #include "runtime/clock.h"
@@ -111,17 +112,44 @@ rt::Store& Zcommon::getSo() {
 
 // ---- Buttons and placement -----------------------------------------------------------------------------------
 
+namespace {
+
+// Containers whose parts setSimBtnDisable stopped from taking taps, so that enabling gives the taps back to the
+// parts only where they had them.
+std::vector<std::weak_ptr<rt::DisplayObject>>& partsSwitchedOff() {
+  static std::vector<std::weak_ptr<rt::DisplayObject>> list;
+  return list;
+}
+
+// Removes the entry of an object (and every expired one); true when the object had an entry.
+bool takeSwitchedOff(const rt::DisplayObject* o) {
+  auto& list = partsSwitchedOff();
+  bool found = false;
+  std::erase_if(list, [&](const std::weak_ptr<rt::DisplayObject>& w) {
+    auto p = w.lock();
+    if (p.get() == o && o) found = true;
+    return !p || p.get() == o;
+  });
+  return found;
+}
+
+}  // namespace
+
 void Zcommon::setSimBtnDisable(rt::DisplayObject& button) {
   button.setFilters({rt::ColorMatrixFilter::grey()});
   button.mouseEnabled = false;
   // A button drawn as a container would still pass taps to its parts, which bubble up to its listeners.
-  if (auto* c = dynamic_cast<rt::Container*>(&button)) c->mouseChildren = false;
+  if (auto* c = dynamic_cast<rt::Container*>(&button); c && c->mouseChildren) {
+    c->mouseChildren = false;
+    takeSwitchedOff(c);
+    partsSwitchedOff().push_back(c->weak_from_this());
+  }
 }
 
 void Zcommon::setSimBtnEnable(rt::DisplayObject& button) {
   button.setFilters({});
   button.mouseEnabled = true;
-  if (auto* c = dynamic_cast<rt::Container*>(&button)) c->mouseChildren = true;
+  if (auto* c = dynamic_cast<rt::Container*>(&button); c && takeSwitchedOff(c)) c->mouseChildren = true;
 }
 
 void Zcommon::setCompCenter(rt::DisplayObject& view, const rt::DisplayObject& box) {
@@ -136,6 +164,19 @@ void Zcommon::setStageCenter(rt::DisplayObject& view) {
 void Zcommon::setCompLoaction(rt::DisplayObject& view, const std::string& key, const ZlocTable& table) {
   const auto& e = table.entry(key);
   view.setPos(e.x, e.y);
+}
+
+int Zcommon::setSlip(ZslipPane& pane, int type, double x, double y, double w, double h) {
+  pane.setPos(x, y);
+  pane.setSize(w, h);
+  const bool across = type == Zconfig::SCROLL_TYPE.hor;
+  pane.verticalLineScrollSize = pane.verticalPageScrollSize = across ? 0 : 4;
+  pane.horizontalLineScrollSize = pane.horizontalPageScrollSize = across ? 4 : 0;
+  pane.horizontalScrollPolicy = pane.verticalScrollPolicy = ZslipPane::ScrollPolicy::Off;
+  pane.enabled = true;
+  pane.scrollDrag = true;
+  pane.setVisible(true);
+  return 0;
 }
 
 void Zcommon::removeChildrenOf(rt::Container& container) {

@@ -23,6 +23,7 @@ namespace rt {
 class Store;
 }
 struct ZlocTable;
+class ZslipPane;
 
 // How setComBg of Zcommon puts a picture into its box.
 struct ZcomBgOptions {
@@ -114,6 +115,10 @@ class Zcommon {
   static void setStageCenter(rt::DisplayObject& view);
   /// Places a view at the x and y of an entry of a layout table of ZconfigLocation (0, 0 for a missing key).
   static void setCompLoaction(rt::DisplayObject& view, const std::string& key, const ZlocTable& table);
+  /// Sets up a scroll pane at (x, y) with a w x h window, scrolled by dragging along the axis of type (a value
+  /// of Zconfig::SCROLL_TYPE; hor scrolls across, any other value down), no scroll bars, enabled and visible.
+  /// Returns 0.
+  static int setSlip(ZslipPane& pane, int type, double x, double y, double w, double h);
   /// Removes every child.
   static void removeChildrenOf(rt::Container& container);
   /// Removes every child but the first (the lowest).
