@@ -307,7 +307,8 @@ class Zclient:
                     "XDG_CACHE_HOME": os.path.join(home, ".cache"), **(env or {})}
         self.stderr_path = os.path.join(workdir, "zclient.stderr")
         self._stderr = open(self.stderr_path, "w", encoding="utf-8")
-        self.proc = subprocess.Popen([exe, "--headless", "--drive", "--settings", settings, *extra_args],
+        self.proc = subprocess.Popen([os.path.abspath(exe), "--headless", "--drive", "--settings",
+                                      os.path.abspath(settings), *extra_args],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._stderr,
                                      text=True, encoding="utf-8", bufsize=1, env=full_env, cwd=workdir)
         self._lines: queue.Queue = queue.Queue()
@@ -327,7 +328,8 @@ class Zclient:
         self.close()
 
     def stderr(self) -> str:
-        self._stderr.flush()
+        if not self._stderr.closed:
+            self._stderr.flush()
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
             return f.read()
 
