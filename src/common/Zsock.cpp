@@ -40,12 +40,14 @@ void ZsockBuffer::read(std::string_view data, const FrameHandler& onFrame) {
       _skipToFrameEnd = false;
       continue;
     }
+    if (!_bytes.empty()) _ends.push_back(_bytes.size());
     parse(onFrame);
   }
 }
 
 void ZsockBuffer::clear() {
   _bytes.clear();
+  _ends.clear();
   _skipToFrameEnd = false;
 }
 
@@ -53,11 +55,20 @@ void ZsockBuffer::append(std::string_view part) {
   if (_skipToFrameEnd || part.empty()) return;
   if (_bytes.size() + part.size() > MAX_BUFFERED) {
     // No server frame is this long: the stream has lost its framing. Resume after the next frame end.
-    _bytes.clear();
+    clear();
     _skipToFrameEnd = true;
     return;
   }
   _bytes.append(part);
+}
+
+void ZsockBuffer::consume(std::size_t n) {
+  _bytes.erase(0, n);
+  std::size_t kept = 0;
+  for (std::size_t end : _ends) {
+    if (end > n) _ends[kept++] = end - n;
+  }
+  _ends.resize(kept);
 }
 
 void ZsockBuffer::parse(const FrameHandler& onFrame) {
@@ -65,17 +76,20 @@ void ZsockBuffer::parse(const FrameHandler& onFrame) {
   // buffer's state afresh, and a frame leaves the buffer before it is handed on.
   while (_bytes.size() >= PREFIX_LEN) {
     std::size_t length = 0;
-    for (std::size_t i = 0; i < PREFIX_LEN; ++i) {
+    bool digits = true;
+    for (std::size_t i = 0; i < PREFIX_LEN && digits; ++i) {
       const char c = _bytes[i];
-      if (c < '0' || c > '9') {
-        _bytes.clear();
-        return;
-      }
+      digits = c >= '0' && c <= '9';
       length = length * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (!digits) {
+      // Lost framing: drop the damaged bytes up to the end of the frame they belong to.
+      consume(_ends.empty() ? _bytes.size() : _ends.front());
+      continue;
     }
     if (_bytes.size() - PREFIX_LEN < length) return;
     std::string text = _bytes.substr(PREFIX_LEN, length);
-    _bytes.erase(0, PREFIX_LEN + length);
+    consume(PREFIX_LEN + length);
     try {
       onFrame(text);
     } catch (...) {

@@ -20,15 +20,16 @@ class Socket;
 
 // The receive buffer: the bytes of server frames received but not yet parsed.
 //
-// Every 0 byte ends a frame. At each one the buffer is parsed from its start: each complete frame is taken out
-// of the buffer and then handed on, so a handler that fails (throws) loses only its own frame and the next
-// frame is read as usual. A frame whose prefix announces more bytes than arrived before its 0 byte stays at the
-// start of the buffer and the following bytes are appended after it.
+// Every 0 byte ends a frame; the 0 itself is not kept. At each one the buffer is parsed from its start: each
+// complete frame is taken out of the buffer and then handed on, so a handler that fails (throws) loses only its
+// own frame and the next frame is read as usual. A frame whose prefix announces more bytes than arrived before
+// its 0 byte stays at the start of the buffer and the following bytes are appended after it.
 //
 // The server always sends four digits. When the four bytes where a prefix should stand are not all decimal
-// digits, the stream has lost its framing: everything buffered up to that 0 byte is dropped without a word and
-// the next byte starts a new frame. A server that sends more than MAX_BUFFERED bytes without a complete frame
-// is treated the same way when the buffer would grow past that size, and the bytes up to the next 0 are skipped.
+// digits, the stream has lost its framing there: the bytes up to the next place where a 0 byte stood are
+// dropped without a word and parsing goes on after it, so only the damaged frame is lost. A server that sends
+// more than MAX_BUFFERED bytes without a complete frame is treated alike: the buffer is emptied when it would
+// grow past that size, and the bytes up to the next 0 are skipped.
 class ZsockBuffer {
  public:
   using FrameHandler = std::function<void(const std::string& text)>;
@@ -46,8 +47,12 @@ class ZsockBuffer {
  private:
   void append(std::string_view part);
   void parse(const FrameHandler& onFrame);
+  /// Drops the first n bytes and the frame ends among them.
+  void consume(std::size_t n);
 
   std::string _bytes;
+  /// Where 0 bytes stood, as offsets into _bytes (the end of each frame as the server sent it), ascending.
+  std::vector<std::size_t> _ends;
   bool _skipToFrameEnd = false;
 };
 
