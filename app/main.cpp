@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opt.headless && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The sound library would otherwise take over SIGINT and SIGTERM and turn them into events nobody reads,
+  // leaving a client that Ctrl-C and kill cannot end.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zclient"));
   const std::string workDir = QDir::currentPath().toStdString();

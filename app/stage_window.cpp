@@ -115,7 +115,8 @@ void StageWindow::placeOverlay(Overlay& o, rt::TextField& field) {
     font.setPixelSize(px);
     font.setBold(fmt.bold);
     w->setFont(font);
-    w->setStyleSheet(QStringLiteral("background: rgba(0,0,0,60); border: 1px solid rgba(255,153,0,120); color: #%1;")
+    // Opaque, so the stage's own drawing of the field does not show through the widget.
+    w->setStyleSheet(QStringLiteral("background: #141B24; border: 1px solid rgba(255,153,0,120); color: #%1;")
                          .arg(fmt.color & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     if (o.line) {
       o.line->setEchoMode(field.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
