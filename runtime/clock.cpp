@@ -41,12 +41,15 @@ struct Scheduler::Impl {
 
   int64_t frameTime(int64_t k, int fps) const { return start + k * 1000 / fps; }
 
-  void dropDead() {
+  uint64_t sinceSweep = 0;
+  // Cancelled entries wait for their turn; now and then they are all swept out.
+  void sweep() {
     for (auto it = timers.begin(); it != timers.end();)
       it = it->second.slot->alive ? std::next(it) : timers.erase(it);
+    sinceSweep = 0;
   }
   std::optional<int64_t> nextTimer() {
-    dropDead();
+    while (!timers.empty() && !timers.begin()->second.slot->alive) timers.erase(timers.begin());
     if (timers.empty()) return std::nullopt;
     return timers.begin()->first.first;
   }
@@ -62,7 +65,10 @@ Scheduler::~Scheduler() {
   for (auto& f : impl_->frames) f.first->alive = false;
 }
 
+std::weak_ptr<void> Scheduler::lifeToken() const { return impl_->alive; }
+
 Connection Scheduler::delay(int64_t ms, std::function<void()> fn) {
+  if (++impl_->sinceSweep > 1024) impl_->sweep();
   auto slot = std::make_shared<detail::ListenerSlot>();
   impl_->timers.emplace(std::make_pair(clock_.now() + std::max<int64_t>(0, ms), impl_->seq++),
                         Impl::Due{slot, std::move(fn)});
@@ -101,6 +107,7 @@ void Scheduler::advance(int64_t ms) {
     runDue();
     return;
   }
+  if (impl_->running) return;  // called from a timer or frame: the running advance goes on
   int64_t end = manual->now() + std::max<int64_t>(0, ms);
   runUntil(end);
   manual->set(end);

@@ -71,6 +71,9 @@ class Scheduler {
   /// Called after every frame's listeners: the app paints here.
   void setFrameHook(std::function<void()> fn) { frameHook_ = std::move(fn); }
 
+  /// Expires when this scheduler is destroyed (for state kept per scheduler).
+  std::weak_ptr<void> lifeToken() const;
+
   struct Impl;
   Impl& impl() { return *impl_; }
 

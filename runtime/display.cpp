@@ -517,7 +517,7 @@ const Shape::Paths& Shape::paths() const {
       case Graphics::Cmd::Line:
         flushLine();
         lining = c.a >= 0;
-        thickness = std::max(c.a, 0.5);
+        thickness = c.a;  // 0: a hairline
         lineColor = detail::toQColor(c.color, c.alpha);
         break;
       case Graphics::Cmd::Rect: {

@@ -318,7 +318,9 @@ class TextField : public DisplayObject {
   const std::string& text() const { return text_; }
   /// Plain text (shown as it stands).
   void setText(std::string t);
-  /// Rich text: font colour / size / face elements, <b>, <br>, <p>; anything else shows as plain text.
+  /// Rich text: <font color size face>, <b>, <i>, <u>, <br>, <p align>, entities and line breaks;
+  /// anything else (or a malformed text) shows as plain text, markup and all. text() then gives
+  /// the text as it reads.
   void setHtmlText(std::string t);
   const std::string& htmlText() const { return html_; }
   bool isHtml() const { return isHtml_; }

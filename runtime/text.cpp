@@ -234,7 +234,17 @@ void TextField::paintSelf(PaintContext& ctx) const {
       l.doc->drawContents(&p, QRectF(0, 0, w - kGutter, h - kGutter));
     }
   }
-  if (!l.image.isNull()) ctx.painter.drawImage(QPointF(0, 0), l.image);
+  if (l.image.isNull()) return;
+  QPainter& p = ctx.painter;
+  QTransform t = p.transform();
+  if (t.type() <= QTransform::TxTranslate) {
+    // Glyphs stay sharp on whole pixels; a fractional position would blur the cached image.
+    p.setTransform(QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy())));
+    p.drawImage(QPointF(0, 0), l.image);
+    p.setTransform(t);
+  } else {
+    p.drawImage(QPointF(0, 0), l.image);
+  }
 }
 
 }  // namespace rt

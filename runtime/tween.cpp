@@ -139,6 +139,7 @@ class TweenImpl;
 
 struct Registry {
   Scheduler* owner = nullptr;
+  std::weak_ptr<void> life;
   std::vector<std::shared_ptr<TweenImpl>> list;
   Connection frame;
   void ensure();
@@ -147,11 +148,12 @@ struct Registry {
 
 Registry& registry() {
   static Registry r;
-  if (r.owner != &scheduler()) {
+  if (r.owner != &scheduler() || r.life.expired()) {
     // A new scheduler (a new test, a new run): tweens of the old one are gone with it.
     r.list.clear();
     r.frame.disconnect();
     r.owner = &scheduler();
+    r.life = scheduler().lifeToken();
   }
   return r;
 }
