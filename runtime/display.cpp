@@ -144,28 +144,28 @@ void DisplayObject::touchPlacement() {
 }
 
 void DisplayObject::setX(double v) {
-  if (v == x_) return;
+  if (v == x_ || !std::isfinite(v)) return;
   x_ = v;
   touchPlacement();
 }
 void DisplayObject::setY(double v) {
-  if (v == y_) return;
+  if (v == y_ || !std::isfinite(v)) return;
   y_ = v;
   touchPlacement();
 }
 void DisplayObject::setPos(double x, double y) {
-  if (x == x_ && y == y_) return;
+  if ((x == x_ && y == y_) || !std::isfinite(x) || !std::isfinite(y)) return;
   x_ = x;
   y_ = y;
   touchPlacement();
 }
 void DisplayObject::setScaleX(double v) {
-  if (v == sx_) return;
+  if (v == sx_ || !std::isfinite(v)) return;
   sx_ = v;
   touchPlacement();
 }
 void DisplayObject::setScaleY(double v) {
-  if (v == sy_) return;
+  if (v == sy_ || !std::isfinite(v)) return;
   sy_ = v;
   touchPlacement();
 }
@@ -179,7 +179,7 @@ void DisplayObject::setRotation(double deg) {
   touchPlacement();
 }
 void DisplayObject::setAlpha(double a) {
-  if (a == alpha_) return;
+  if (a == alpha_ || !std::isfinite(a)) return;
   alpha_ = a;
   touchPlacement();
 }

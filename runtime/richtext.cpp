@@ -123,8 +123,11 @@ class Parser {
   }
 
   void entity() {
-    size_t semi = s_.find(';', i_);
-    if (semi != std::string_view::npos && semi - i_ <= 10) {
+    // Entities are short: look no further than a dozen characters, so a text of many bare
+    // ampersands stays linear.
+    size_t semi = s_.substr(i_, 12).find(';');
+    if (semi != std::string_view::npos) semi += i_;
+    if (semi != std::string_view::npos) {
       std::string name = lower(s_.substr(i_ + 1, semi - i_ - 1));
       std::string out;
       if (name == "lt") out = "<";

@@ -223,7 +223,14 @@ void TextField::paintSelf(PaintContext& ctx) const {
     // Only the part of the text inside the box is seen.
     double contentW = l.doc->textWidth() > 0 ? l.doc->textWidth() : l.textWidth;
     int w = int(std::ceil(std::min(boxW_, contentW + 2 * kGutter + 1)));
-    int h = int(std::ceil(std::min(boxH_, l.textHeight + 2 * kGutter + 1)));
+    // A box lower than one line still shows its first line whole: a clipped half line is never
+    // what the artwork meant.
+    double firstLine = l.textHeight;
+    QTextBlock first = l.doc->begin();
+    if (first.isValid() && first.layout() && first.layout()->lineCount() > 0)
+      firstLine = first.layout()->lineAt(0).height();
+    double shownH = std::max(boxH_, std::min(l.textHeight, firstLine) + 2 * kGutter);
+    int h = int(std::ceil(std::min(shownH, l.textHeight + 2 * kGutter + 1)));
     if (w > 0 && h > 0) {
       l.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
       l.image.fill(Qt::transparent);
