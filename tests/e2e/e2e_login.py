@@ -17,7 +17,8 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import REPO, SKIP, HarnessError, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import (REPO, SKIP, HarnessError, Standin, Zclient, make_settings,  # noqa: E402
+                     report_failure, visible_nodes)
 
 UCID = "800777001"
 ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
@@ -40,20 +41,6 @@ def start_client(args, server: Standin) -> Zclient:
     settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
     args.client = Zclient(args.zclient, settings, workdir)
     return args.client
-
-
-def dump(args):
-    """What a failure needs for its diagnosis: the last commands, the client's errors, the server's events."""
-    client, server = getattr(args, "client", None), getattr(args, "server", None)
-    if client is not None:
-        print("--- last drive commands\n" + "\n".join(client.transcript[-30:]))
-        print("--- zclient stderr (end)\n" + client.stderr()[-3000:])
-    if server is not None:
-        try:
-            events = server.events()
-        except Exception:
-            events = []
-        print("--- stand-in events (end)\n" + "\n".join(json.dumps(e, ensure_ascii=False) for e in events[-40:]))
 
 
 def reach_login_screen(client: Zclient):
@@ -153,7 +140,7 @@ def main() -> int:
         return SKIP
     except (HarnessError, AssertionError):
         traceback.print_exc()
-        dump(args)
+        report_failure(getattr(args, "client", None), getattr(args, "server", None))
         print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
         return 1
     print(f"PASS: {args.case}")

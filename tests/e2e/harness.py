@@ -455,3 +455,15 @@ def visible_nodes(tree, name: str | None = None, text_contains: str | None = Non
 
     walk(tree)
     return out
+
+
+def report_failure(client: Zclient | None, server: Standin | None, events: int = 60):
+    """Prints what a failure needs for its diagnosis: the last drive commands, the client's errors and the
+    stand-in's last events (from its log file, so this works after both have ended)."""
+    if client is not None:
+        print("--- last drive commands\n" + "\n".join(client.transcript[-30:]))
+        print("--- zclient stderr (end)\n" + client.stderr()[-3000:])
+    if server is not None and os.path.exists(server.log_path):
+        with open(server.log_path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        print("--- stand-in events (end)\n" + "\n".join(lines[-events:]))

@@ -190,6 +190,18 @@ class WebTest(StandinTestCase):
         self.assertEqual(server.get_json("/w/game_center/dirty_word_list.json"),
                          [{"id": 1, "word": "坏"}, {"id": 2, "word": "x"}])
 
+    def test_web_rules_come_first_and_run_out(self):
+        self.write_fixture("assets2/prototype/heroPrototype.json", b"[]")
+        server = self.start(scenario(web=[
+            {"path": "/", "status": 503, "body": "down", "times": 1},
+            {"pathRe": ".*/prototype/hero.*", "status": 404},
+            {"path": "/update.xml", "json": {"v": "简"}},
+        ]))
+        self.assertEqual(server.http("/")[:2], (503, b"down"))
+        self.assertEqual(server.http("/")[0], 200)
+        self.assertEqual(server.http("/assets2/prototype/heroPrototype.json")[0], 404)
+        self.assertEqual(server.get_json("/update.xml"), {"v": "简"})
+
     def test_uc_login_endpoint(self):
         server = self.start(scenario(uc={"ucid": "800000001", "bySid": {"sid-b": "800000002"}}))
         self.assertEqual(server.get_json("/php_uc/test.php?sid=sid-a&game_type=2&uc_flag=2"),
@@ -221,6 +233,7 @@ class ScenarioFileTest(StandinTestCase):
             ("send at start-up", {"startup": [{"send": "1|0"}]}, "startup[0]"),
             ("message too long", {"onConnect": [{"send": "1|" + "x" * 10000}]}, "longer than"),
             ("field index", {"rules": [{"code": 1, "match": {"a": "b"}}]}, "field index"),
+            ("web rule without a path", {"web": [{"status": 500}]}, "web[0]"),
         ]
         for name, sc, needle in cases:
             with self.subTest(name):

@@ -140,6 +140,26 @@ class UcConfig:
 
 
 @dataclass
+class WebRule:
+    """An answer of the web side that takes precedence over the built-in ones."""
+
+    path: str | None
+    path_re: re.Pattern | None
+    status: int
+    body: bytes
+    content_type: str
+    times: int | None
+    used: int = 0
+
+    def matches(self, path: str) -> bool:
+        if self.times is not None and self.used >= self.times:
+            return False
+        if self.path is not None:
+            return path == self.path
+        return self.path_re.fullmatch(path) is not None
+
+
+@dataclass
 class Scenario:
     description: str = ""
     variables: dict[str, str] = field(default_factory=dict)
@@ -152,6 +172,13 @@ class Scenario:
     tables: dict[str, Any] = field(default_factory=dict)
     dirty_words: list[str] | None = None
     secret_fields: dict[str, list[int]] = field(default_factory=lambda: dict(DEFAULT_SECRET_FIELDS))
+    web: list[WebRule] = field(default_factory=list)
+
+    def find_web_rule(self, path: str) -> WebRule | None:
+        for rule in self.web:
+            if rule.matches(path):
+                return rule
+        return None
 
     def find_rule(self, code: str, fields: list[str], connection: int) -> Rule | None:
         for rule in self.rules:
@@ -327,7 +354,35 @@ def _collect_set_names(obj) -> set[str]:
 
 
 _TOP_KEYS = {"comment", "description", "vars", "startup", "onConnect", "rules", "unmatched", "uc", "servers",
-             "tables", "dirtyWords", "secretFields"}
+             "tables", "dirtyWords", "secretFields", "web"}
+
+
+def _web_rule(spec, where: str) -> WebRule:
+    if not isinstance(spec, dict):
+        raise ScenarioError(f"{where}: expected an object")
+    _check_keys(spec, {"comment", "path", "pathRe", "status", "body", "json", "times"}, where)
+    if ("path" in spec) == ("pathRe" in spec):
+        raise ScenarioError(f"{where}: a web rule has exactly one of path and pathRe")
+    if "body" in spec and "json" in spec:
+        raise ScenarioError(f"{where}: a web rule has at most one of body and json")
+    path_re = None
+    if "pathRe" in spec:
+        try:
+            path_re = re.compile(spec["pathRe"])
+        except (TypeError, re.error) as e:
+            raise ScenarioError(f"{where}.pathRe: {e}") from None
+    elif not isinstance(spec["path"], str) or not spec["path"].startswith("/"):
+        raise ScenarioError(f"{where}.path: expected a path beginning with /")
+    if "json" in spec:
+        body, ctype = json.dumps(spec["json"], ensure_ascii=False).encode("utf-8"), "application/json; charset=utf-8"
+    else:
+        text = spec.get("body", "")
+        if not isinstance(text, str):
+            raise ScenarioError(f"{where}.body: expected a text")
+        body, ctype = text.encode("utf-8"), "text/plain; charset=utf-8"
+    times = spec.get("times")
+    return WebRule(path=spec.get("path"), path_re=path_re, status=_int(spec.get("status", 200), f"{where}.status", 100),
+                   body=body, content_type=ctype, times=None if times is None else _int(times, f"{where}.times", 1))
 
 
 def parse_scenario(data, where: str = "scenario") -> Scenario:
@@ -426,6 +481,11 @@ def parse_scenario(data, where: str = "scenario") -> Scenario:
         if not isinstance(words, list) or not all(isinstance(w, str) for w in words):
             raise ScenarioError(f"{where}.dirtyWords: expected a list of texts")
         sc.dirty_words = words
+
+    web = data.get("web", [])
+    if not isinstance(web, list):
+        raise ScenarioError(f"{where}.web: expected a list of web rules")
+    sc.web = [_web_rule(w, f"{where}.web[{i}]") for i, w in enumerate(web)]
 
     secrets = data.get("secretFields")
     if secrets is not None:

@@ -136,6 +136,7 @@ class Standin:
         self._relisten: asyncio.TimerHandle | None = None
         self._tasks: set[asyncio.Task] = set()
         self._httpd: ThreadingHTTPServer | None = None
+        self._web_lock = threading.Lock()
         self.loop: asyncio.AbstractEventLoop | None = None
 
     # --- life -------------------------------------------------------------------------
@@ -401,6 +402,14 @@ class Standin:
                 body = json.dumps(rows, ensure_ascii=False).encode("utf-8")
         return body
 
+    def web_rule(self, path: str):
+        # Web rules count their uses across the server's threads.
+        with self._web_lock:
+            rule = self.scenario.find_web_rule(path)
+            if rule is not None:
+                rule.used += 1
+            return rule
+
     def dirty_words(self) -> bytes:
         if self.scenario.dirty_words is not None:
             rows = [{"id": i + 1, "word": w} for i, w in enumerate(self.scenario.dirty_words)]
@@ -466,7 +475,10 @@ def _make_handler(standin: Standin):
             if path.startswith("/_"):
                 return self._control_get(path, query)
             status, body, ctype = 404, b'{"error": "not found"}', "application/json; charset=utf-8"
-            if path in ("/", "/ping", "/index.html"):
+            rule = standin.web_rule(path)
+            if rule is not None:
+                status, body, ctype = rule.status, rule.body, rule.content_type
+            elif path in ("/", "/ping", "/index.html"):
                 status, body, ctype = 200, REACHABLE_PAGE, "text/html; charset=utf-8"
             elif path == UC_LOGIN_PATH:
                 status, body = standin.uc_login(query)
