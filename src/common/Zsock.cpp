@@ -22,6 +22,18 @@ uint16_t portNumber(const std::string& text) {
 
 constexpr std::size_t PREFIX_LEN = Zconfig::MSG_LEN_LEN;
 
+// True when the bytes are four decimal digits and exactly the number of bytes they give.
+bool isWholeFrame(std::string_view bytes) {
+  if (bytes.size() < PREFIX_LEN) return false;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < PREFIX_LEN; ++i) {
+    const char c = bytes[i];
+    if (c < '0' || c > '9') return false;
+    length = length * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return length == bytes.size() - PREFIX_LEN;
+}
+
 }  // namespace
 
 // ---- Receive buffer -----------------------------------------------------------------------------------------
@@ -34,14 +46,29 @@ void ZsockBuffer::read(std::string_view data, const FrameHandler& onFrame) {
       return;
     }
     const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
-    append(data.substr(0, end));
+    const std::string_view segment = data.substr(0, end);
     data.remove_prefix(end + 1);
     if (_skipToFrameEnd) {
       _skipToFrameEnd = false;
       continue;
     }
+    // The usual case: nothing waits in the buffer and the bytes before the 0 are exactly one frame. It is
+    // handed on from the data itself, which gives the same result as buffering and parsing it.
+    if (_bytes.empty() && isWholeFrame(segment)) {
+      deliver(segment.substr(PREFIX_LEN), onFrame);
+      continue;
+    }
+    append(segment);
     if (!_bytes.empty()) _ends.push_back(_bytes.size());
     parse(onFrame);
+  }
+}
+
+void ZsockBuffer::deliver(std::string_view text, const FrameHandler& onFrame) {
+  try {
+    onFrame(text);
+  } catch (...) {
+    // A message whose handling fails is dropped; the frames after it are read as usual.
   }
 }
 
@@ -88,13 +115,9 @@ void ZsockBuffer::parse(const FrameHandler& onFrame) {
       continue;
     }
     if (_bytes.size() - PREFIX_LEN < length) return;
-    std::string text = _bytes.substr(PREFIX_LEN, length);
+    const std::string text = _bytes.substr(PREFIX_LEN, length);
     consume(PREFIX_LEN + length);
-    try {
-      onFrame(text);
-    } catch (...) {
-      // A message whose handling fails is dropped; the frames after it are read as usual.
-    }
+    deliver(text, onFrame);
   }
 }
 

@@ -32,7 +32,8 @@ class Socket;
 // grow past that size, and the bytes up to the next 0 are skipped.
 class ZsockBuffer {
  public:
-  using FrameHandler = std::function<void(const std::string& text)>;
+  /// Gets each message text; the view is valid only during the call.
+  using FrameHandler = std::function<void(std::string_view text)>;
 
   /// The most bytes kept while waiting for a frame to complete: room for two of the longest server frames.
   static constexpr std::size_t MAX_BUFFERED = 2 * (4 + 9999);
@@ -47,6 +48,7 @@ class ZsockBuffer {
  private:
   void append(std::string_view part);
   void parse(const FrameHandler& onFrame);
+  static void deliver(std::string_view text, const FrameHandler& onFrame);
   /// Drops the first n bytes and the frame ends among them.
   void consume(std::size_t n);
 

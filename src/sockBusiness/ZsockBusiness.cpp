@@ -234,7 +234,7 @@ void ZsockBusiness::onSecurityError(rt::Event&) {}
 void ZsockBusiness::onProgressEvent(rt::Event&) {
   Zsock& sock = Zsock::getSock();
   const std::string data = sock.socket().readAvailable();
-  sock.bytes.read(data, [](const std::string& text) { handleMsg(text); });
+  sock.bytes.read(data, [](std::string_view text) { handleMsg(text); });
 }
 
 // ---- Dispatcher ---------------------------------------------------------------------------------------------

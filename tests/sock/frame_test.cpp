@@ -68,7 +68,7 @@ struct ReadResult {
 ReadResult readAll(const std::vector<std::string>& reads) {
   ZsockBuffer buffer;
   ReadResult out;
-  for (const std::string& r : reads) buffer.read(r, [&](const std::string& text) { out.frames.push_back(text); });
+  for (const std::string& r : reads) buffer.read(r, [&](std::string_view text) { out.frames.emplace_back(text); });
   out.buffered = buffer.size();
   return out;
 }
@@ -129,15 +129,15 @@ TEST(ServerFrames, AFrameWhoseHandlingThrowsIsDroppedAndReadingGoesOn) {
   ZsockBuffer buffer;
   std::vector<std::string> handled;
   const std::string stream = "00062005|0\0"s "00062006|0\0"s "00062007|0\0"s;
-  buffer.read(stream, [&](const std::string& text) {
-    handled.push_back(text);
+  buffer.read(stream, [&](std::string_view text) {
+    handled.emplace_back(text);
     if (text == "2006|0") throw std::runtime_error("handler failed");
   });
   EXPECT_EQ(handled, (std::vector<std::string>{"2005|0", "2006|0", "2007|0"}));
   EXPECT_EQ(buffer.size(), 0u);
   // The failed frame is gone: the next frame end hands on nothing of it again.
   handled.clear();
-  buffer.read("00062008|0\0"s, [&](const std::string& text) { handled.push_back(text); });
+  buffer.read("00062008|0\0"s, [&](std::string_view text) { handled.emplace_back(text); });
   EXPECT_EQ(handled, std::vector<std::string>{"2008|0"});
 }
 
@@ -146,8 +146,8 @@ TEST(ServerFrames, EachFrameLeavesTheBufferBeforeItIsHandedOn) {
   // are not handed on again, the ones after it in the same read still are.
   ZsockBuffer buffer;
   std::vector<std::string> handled;
-  buffer.read("00062005|0\0"s "00062006|0\0"s, [&](const std::string& text) {
-    handled.push_back(text);
+  buffer.read("00062005|0\0"s "00062006|0\0"s, [&](std::string_view text) {
+    handled.emplace_back(text);
     if (handled.size() == 1) buffer.clear();
   });
   EXPECT_EQ(handled, (std::vector<std::string>{"2005|0", "2006|0"}));
@@ -156,7 +156,7 @@ TEST(ServerFrames, EachFrameLeavesTheBufferBeforeItIsHandedOn) {
 TEST(ServerFrames, AStreamWithoutFrameEndsCannotGrowTheBufferWithoutBound) {
   ZsockBuffer buffer;
   std::vector<std::string> handled;
-  auto onFrame = [&](const std::string& text) { handled.push_back(text); };
+  auto onFrame = [&](std::string_view text) { handled.emplace_back(text); };
   const std::string chunk(4096, 'x');
   for (int i = 0; i < 100; ++i) {
     buffer.read(chunk, onFrame);
@@ -177,7 +177,7 @@ TEST(ServerFrames, TheLongestServerFrameStillPasses) {
 TEST(ServerFrames, ClearForgetsAPartialFrame) {
   ZsockBuffer buffer;
   std::vector<std::string> handled;
-  auto onFrame = [&](const std::string& text) { handled.push_back(text); };
+  auto onFrame = [&](std::string_view text) { handled.emplace_back(text); };
   buffer.read("00062005", onFrame);
   buffer.clear();
   buffer.read("00062006|0\0"s, onFrame);
