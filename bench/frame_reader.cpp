@@ -51,7 +51,8 @@ void BM_FrameReader(benchmark::State& state) {
     benchmark::DoNotOptimize(text.data());
   };
   for (auto _ : state) {
-    inReads(stream, static_cast<std::size_t>(state.range(0)), [&](std::string_view read) { buffer.read(read, onFrame); });
+    inReads(stream, static_cast<std::size_t>(state.range(0)),
+            [&](std::string_view read) { buffer.read(read, onFrame); });
   }
   if (frames != static_cast<std::size_t>(state.iterations()) * MESSAGES) state.SkipWithError("frames were lost");
   report(state, stream);

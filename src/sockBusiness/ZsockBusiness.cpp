@@ -52,10 +52,10 @@
 #include "ZloginReward/ZloginRewardModel.h"
 #include "ZmodelManager/ZmodelManager.h"
 #include "Zrank/ZrankModel.h"
+#include "Ztrain2/ZtrainController.h"
 #include "ZtrainSel2/ZtrainSelController.h"
 #include "ZtrainSuccess/ZtrainSuccessController.h"
 #include "ZtrainSuccess/ZtrainSuccessModel.h"
-#include "Ztrain2/ZtrainController.h"
 #include "common/ZTips.h"
 #include "common/Zcommon.h"
 #include "common/Zsock.h"
@@ -315,8 +315,7 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
     ZItemUseAndBuy::getInstance().show();
   });
   t.strengthOut = plain("ZItemUseAndBuy::render(ITEM_USE_AND_BUY_TITLE_NO_STRENGTH, BIG_STRENGTH_DAN), show", [] {
-    ZItemUseAndBuy::getInstance().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_STRENGTH,
-                                         Zconfig::BIG_STRENGTH_DAN);
+    ZItemUseAndBuy::getInstance().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_STRENGTH, Zconfig::BIG_STRENGTH_DAN);
     ZItemUseAndBuy::getInstance().show();
   });
   t.challengesOut = plain("ZaltheticDialogModel::initChallengeNotEnoughMsg",
@@ -339,8 +338,8 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                [] { Zcommon::setSimBtnEnable(*ZLogin::getInstance().btnFirstPlay); })});
   route({C::REPEAT_LOGIN},
         {plain("ZmeController::loginAtOtherClient", [] { ZmeController::getInstance().loginAtOtherClient(); })});
-  route({C::USER_UP},
-        {onFields("ZmeController::handleUserUp", [](const Fields& f) { ZmeController::getInstance().handleUserUp(f); })});
+  route({C::USER_UP}, {onFields("ZmeController::handleUserUp",
+                                [](const Fields& f) { ZmeController::getInstance().handleUserUp(f); })});
   route({C::CREATE_USER}, {onFields("ZmeController::handleCreateAccount",
                                     [](const Fields& f) { ZmeController::getInstance().handleCreateAccount(f); })});
   route({C::BIND_USER}, {onFields("ZmeController::handleBindUser",
@@ -363,42 +362,43 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                                        [](const Fields& f) { ZSettings2Controller::getInstance().handLoginSet(f); })});
 
   // Main interface.
-  route({C::USER_ENE_UPD}, {onFields("ZUserInfo2Controller::handUpdateEnergy",
-                                     [](const Fields& f) { ZUserInfo2Controller::getInstance().handUpdateEnergy(f); })});
+  route({C::USER_ENE_UPD}, {onFields("ZUserInfo2Controller::handUpdateEnergy", [](const Fields& f) {
+          ZUserInfo2Controller::getInstance().handUpdateEnergy(f);
+        })});
   route({C::USER_PHY_UPD}, {onFields("ZUserInfo2Controller::handUpdateStrength", [](const Fields& f) {
           ZUserInfo2Controller::getInstance().handUpdateStrength(f);
         })});
-  route({C::TROOP_HORSE_INC}, {onFields("ZUserInfo2Controller::handleHorseData",
-                                        [](const Fields& f) { ZUserInfo2Controller::getInstance().handleHorseData(f); })});
+  route({C::TROOP_HORSE_INC}, {onFields("ZUserInfo2Controller::handleHorseData", [](const Fields& f) {
+          ZUserInfo2Controller::getInstance().handleHorseData(f);
+        })});
   route({C::USER_BATTLE_INFO}, {onFields("ZbattleInfoModel::initZbattleInfoModel", [](const Fields& f) {
           ZbattleInfoModel::getInstance().initZbattleInfoModel(f);
         })});
   route({C::NOTICE_SHOW},
         {onFields("ZMainUi2View::updateNotice", [](const Fields& f) { ZMainUi2View::getInstance().updateNotice(f); })});
-  route({C::ZTROOP_CLICK_FIRST},
-        {plain("ZMainUi2View::moduleMenu.btnHome (pressed)", [] { press(ZMainUi2View::getInstance().moduleMenu.btnHome); }),
-         plain("ZannouncementView::show", [] { ZannouncementView::getInstance().show(); })});
+  route({C::ZTROOP_CLICK_FIRST}, {plain("ZMainUi2View::moduleMenu.btnHome (pressed)",
+                                        [] { press(ZMainUi2View::getInstance().moduleMenu.btnHome); }),
+                                  plain("ZannouncementView::show", [] { ZannouncementView::getInstance().show(); })});
 
   // Quests, gates, troop, guide and the typed dialog.
-  route({C::QUEST_LUCKY_DRAW},
-        {onFields("ZQuest2Controller::handleQuest", [](const Fields& f) { ZQuest2Controller::getInstance().handleQuest(f); })});
-  route({C::QUEST_NEW_CHAP},
-        {onFields("ZQuest2Model::handleNewChap", [](const Fields& f) { ZQuest2Model::getInstance().handleNewChap(f); })});
+  route({C::QUEST_LUCKY_DRAW}, {onFields("ZQuest2Controller::handleQuest",
+                                         [](const Fields& f) { ZQuest2Controller::getInstance().handleQuest(f); })});
+  route({C::QUEST_NEW_CHAP}, {onFields("ZQuest2Model::handleNewChap",
+                                       [](const Fields& f) { ZQuest2Model::getInstance().handleNewChap(f); })});
   route({C::QUEST_LIST}, {onFields("ZQuest2Model::initMissionInfo",
                                    [](const Fields& f) { ZQuest2Model::getInstance().initMissionInfo(f); })});
   route({C::TASK_CHANGE_DIFFICULTY},
-        {onFields("ZQuest2Model::initMissionInfo", [](const Fields& f) { ZQuest2Model::getInstance().initMissionInfo(f); }),
+        {onFields("ZQuest2Model::initMissionInfo",
+                  [](const Fields& f) { ZQuest2Model::getInstance().initMissionInfo(f); }),
          plain("ZQuest2View::initQuestList(TASK_QUEST_TYPE, 0)",
                [] { ZQuest2View::getInstance().initQuestList(Zconfig::TASK_QUEST_TYPE, 0); }),
          plain("ZQuest2View::resetScroll", [] { ZQuest2View::getInstance().resetScroll(); })});
-  route({C::USER_NEED_BEGINNER_GUILD},
-        {plain("ZbeginnerGuildModel::initZbeginnerGuildModel",
-               [] { ZbeginnerGuildModel::getInstance().initZbeginnerGuildModel(); }),
-         plain("ZbeginnerGuildControl::doBenginnerGuild(1)",
-               [] { ZbeginnerGuildControl::getInstance().doBenginnerGuild(1); })});
-  route({C::BEGINNER_REAVE_ITEM_GUILD}, {plain("ZbeginnerGuildModel::enableReaveItemGuide", [] {
-          ZbeginnerGuildModel::getInstance().enableReaveItemGuide();
-        })});
+  route({C::USER_NEED_BEGINNER_GUILD}, {plain("ZbeginnerGuildModel::initZbeginnerGuildModel",
+                                              [] { ZbeginnerGuildModel::getInstance().initZbeginnerGuildModel(); }),
+                                        plain("ZbeginnerGuildControl::doBenginnerGuild(1)",
+                                              [] { ZbeginnerGuildControl::getInstance().doBenginnerGuild(1); })});
+  route({C::BEGINNER_REAVE_ITEM_GUILD}, {plain("ZbeginnerGuildModel::enableReaveItemGuide",
+                                               [] { ZbeginnerGuildModel::getInstance().enableReaveItemGuide(); })});
   route({C::BEGINNER_REAVE_MATERIAL_GUILD}, {plain("ZbeginnerGuildModel::enableReaveMaterialGuide", [] {
           ZbeginnerGuildModel::getInstance().enableReaveMaterialGuide();
         })});
@@ -408,15 +408,16 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   route({C::TROOP_UN_LOCK_TROOP_CONDITION}, {onFields("ZTroop2Model::unlockTroopCondition = d1", [](const Fields& f) {
           ZTroop2Model::getInstance().unlockTroopCondition = readText(f, 1);
         })});
-  route({C::REAVE_ITEM_TROOP},
-        {onFields("ZTroopMatch2::handleTroopVs", [](const Fields& f) { ZTroopMatch2::getInstance().handleTroopVs(f); })});
+  route({C::REAVE_ITEM_TROOP}, {onFields("ZTroopMatch2::handleTroopVs",
+                                         [](const Fields& f) { ZTroopMatch2::getInstance().handleTroopVs(f); })});
   route({C::GATE_LOGIN_GATE_TASK_MSG}, {onFields("Zgate2TaskModel::initGate2TaskOnePool", [](const Fields& f) {
           Zgate2TaskModel::getInstance().initGate2TaskOnePool(f);
         })});
   route({C::GATE_LOGIN_GATE_MSG},
         {onFields("ZgateController::initGate", [](const Fields& f) { ZgateController::getInstance().initGate(f); })});
-  route({C::GATE_OPEN_NEW_MSG}, {onFields("ZgateController::handOpenNewChapter",
-                                          [](const Fields& f) { ZgateController::getInstance().handOpenNewChapter(f); })});
+  route({C::GATE_OPEN_NEW_MSG}, {onFields("ZgateController::handOpenNewChapter", [](const Fields& f) {
+          ZgateController::getInstance().handOpenNewChapter(f);
+        })});
   route({C::GATE_ENTER}, {onFields("ZgateController::handEnterGateTask",
                                    [](const Fields& f) { ZgateController::getInstance().handEnterGateTask(f); })});
   route({C::GATE_REWARD}, {onFields("ZgateController::handGetGateReward",
@@ -428,8 +429,9 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   route({C::FRIEND_TROOP_MSG}, {onFields("ZfriendTroopModel::initZfriendTroopModel", [](const Fields& f) {
           ZfriendTroopModel::getInstance().initZfriendTroopModel(f);
         })});
-  route({C::ALTHETIC_ATTACK}, {onFields("ZaltheticDialogModel::handChallengeArr",
-                                        [](const Fields& f) { ZaltheticDialogModel::getInstance().handChallengeArr(f); })});
+  route({C::ALTHETIC_ATTACK}, {onFields("ZaltheticDialogModel::handChallengeArr", [](const Fields& f) {
+          ZaltheticDialogModel::getInstance().handChallengeArr(f);
+        })});
   route({C::ALTHETIC_GET_REWARD}, {onFields("ZaltheticDialogModel::handGetRewardMsg", [](const Fields& f) {
           ZaltheticDialogModel::getInstance().handGetRewardMsg(f);
         })});
@@ -439,9 +441,9 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
 
   // Plunder, book mixing, arena and rankings.
   using ListKind = ZReaveItem2Controller::ListKind;
-  route({C::REAVE_ITEM_LIST, C::REAVE_ITEM_SEARCH},
-        {onFields("ZReaveItem2Controller::handleList",
-                  [](const Fields& f) { ZReaveItem2Controller::getInstance().handleList(f); })});
+  route({C::REAVE_ITEM_LIST, C::REAVE_ITEM_SEARCH}, {onFields("ZReaveItem2Controller::handleList", [](const Fields& f) {
+          ZReaveItem2Controller::getInstance().handleList(f);
+        })});
   route({C::REAVE_ITEM_ENEMY_LIST}, {onFields("ZReaveItem2Controller::handleList(nemeses)", [](const Fields& f) {
           ZReaveItem2Controller::getInstance().handleList(f, ListKind::Nemeses);
         })});
@@ -449,11 +451,10 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                                       [](const Fields& f) { ZReaveItem2Controller::getInstance().handlePkRes(f); })});
   route({C::ITEM_MIX}, {onFields("ZReaveItem2Controller::handleItemMix",
                                  [](const Fields& f) { ZReaveItem2Controller::getInstance().handleItemMix(f); })});
-  route({C::REAVE_BEAT_BACK},
-        {onFields("ZReaveItem2Controller::handleList",
-                  [](const Fields& f) { ZReaveItem2Controller::getInstance().handleList(f); }),
-         plain("ZMainUi2View::moduleMenu.btnReaveItem (pressed)",
-               [] { press(ZMainUi2View::getInstance().moduleMenu.btnReaveItem); })});
+  route({C::REAVE_BEAT_BACK}, {onFields("ZReaveItem2Controller::handleList",
+                                        [](const Fields& f) { ZReaveItem2Controller::getInstance().handleList(f); }),
+                               plain("ZMainUi2View::moduleMenu.btnReaveItem (pressed)",
+                                     [] { press(ZMainUi2View::getInstance().moduleMenu.btnReaveItem); })});
   route({C::REAVE_MATERIAL_LIST}, {onFields("ZReaveMaterial2Controller::handleList", [](const Fields& f) {
           ZReaveMaterial2Controller::getInstance().handleList(f);
         })});
@@ -470,8 +471,9 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   route({C::ITEM_ADD_WEAPON, C::ITEM_ADD_ARMOR, C::ITEM_ADD_HORSE, C::ITEM_ADD_BOOK, C::ITEM_ADD_MATERIAL},
         {onFields("ZReaveMaterial2Controller::handlePkGetBook",
                   [](const Fields& f) { ZReaveMaterial2Controller::getInstance().handlePkGetBook(f); })});
-  route({C::REAVE_MATERIAL_BOOK_INFO},
-        {onFields("ZItemMix::handleAllBookInfo", [](const Fields& f) { ZItemMix::getInstance().handleAllBookInfo(f); })});
+  route(
+      {C::REAVE_MATERIAL_BOOK_INFO},
+      {onFields("ZItemMix::handleAllBookInfo", [](const Fields& f) { ZItemMix::getInstance().handleAllBookInfo(f); })});
   route({C::ITEM_GET},
         {onFields("ZItemMix::handleItemGet", [](const Fields& f) { ZItemMix::getInstance().handleItemGet(f); })});
   route({C::ALTHETIC_ENTER_ALTHETIC},
@@ -495,38 +497,39 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   route({C::ITEM_INC_AP_WEWPON_DIALOG, C::ITEM_INC_DEFEND_WEAPON_DIALOG, C::ITEM_INC_HORSE_DIALOG},
         {onFields("ZitemModel::addItemPool, then ZcardView2::showCard(CARD_MY_CARD_SHOW) or ZTips::showCustomMsg",
                   showGainedItemCard)});
-  route({C::ZHERO_INIT_LIST},
-        {onFields("ZheroCardModel2::initHeroPool", [](const Fields& f) { ZheroCardModel2::getInstance().initHeroPool(f); })});
+  route({C::ZHERO_INIT_LIST}, {onFields("ZheroCardModel2::initHeroPool",
+                                        [](const Fields& f) { ZheroCardModel2::getInstance().initHeroPool(f); })});
   route({C::TRAIN_SELECT_HERO_OFFER, C::TRAIN_SELECT_ITEM_OFFETER},
         {onFields("ZtrainController::handSelHeroOfter",
                   [](const Fields& f) { ZtrainController::getInstance().handSelHeroOfter(f); })});
   route({C::TRAIN_HERO}, {onFields("ZtrainSelController::handTrainHeroSuccess", [](const Fields& f) {
           ZtrainSelController::getInstance().handTrainHeroSuccess(f);
         })});
-  route({C::TRAIN_ENTER_TURN}, {onFields("ZtrainController::handEnterTurnData",
-                                         [](const Fields& f) { ZtrainController::getInstance().handEnterTurnData(f); })});
+  route({C::TRAIN_ENTER_TURN}, {onFields("ZtrainController::handEnterTurnData", [](const Fields& f) {
+          ZtrainController::getInstance().handEnterTurnData(f);
+        })});
   route({C::TRAIN_TURN}, {onFields("ZtrainController::handTurnSuccess",
                                    [](const Fields& f) { ZtrainController::getInstance().handTurnSuccess(f); })});
   route({C::TRAIN_ITEM}, {onFields("ZtrainSelController::handTrainItemSuccess", [](const Fields& f) {
           ZtrainSelController::getInstance().handTrainItemSuccess(f);
         })});
-  route({C::TRAIN_HERO_UP_LEVEL}, {onFields("ZtrainSuccessController::handShow",
-                                            [](const Fields& f) { ZtrainSuccessController::getInstance().handShow(f); })});
+  route({C::TRAIN_HERO_UP_LEVEL}, {onFields("ZtrainSuccessController::handShow", [](const Fields& f) {
+          ZtrainSuccessController::getInstance().handShow(f);
+        })});
   route({C::TRAIN_ITEM_UP_LEVEL}, {onFields("ZtrainSuccessModel::initTrainItemModel", [](const Fields& f) {
           ZtrainSuccessModel::getInstance().initTrainItemModel(f);
         })});
   route({C::CARD_LIST_LIAN_MEM, C::CARD_LIST_WANG_LING, C::CARD_LIST_AP_WEAPON, C::CARD_LIST_DEFEND_WEAPON,
          C::CARD_LIST_HORSE, C::CARD_LIST_SKY_BOOK, C::CARD_LIST_TURN, C::CARD_LIST_KING},
-        {withCode("ZCardList2Model::initCardListModel(code, fields)", [](unsigned code, const Fields& f) {
-          ZCardList2Model::getInstance().initCardListModel(code, f);
-        })});
+        {withCode("ZCardList2Model::initCardListModel(code, fields)",
+                  [](unsigned code, const Fields& f) { ZCardList2Model::getInstance().initCardListModel(code, f); })});
 
   // Social, shop and events.
-  route({C::ZHERO_ADD_ONE},
-        {onFields("ZMall2Controller::addNewHero", [](const Fields& f) { ZMall2Controller::getInstance().addNewHero(f); })});
-  route({C::MALL_GET_GOOD_NUM, C::MALL_UPD_GOOD_NUM}, {onFields("ZMall2Controller::handleMallGoodNum", [](const Fields& f) {
-          ZMall2Controller::getInstance().handleMallGoodNum(f);
-        })});
+  route({C::ZHERO_ADD_ONE}, {onFields("ZMall2Controller::addNewHero",
+                                      [](const Fields& f) { ZMall2Controller::getInstance().addNewHero(f); })});
+  route({C::MALL_GET_GOOD_NUM, C::MALL_UPD_GOOD_NUM},
+        {onFields("ZMall2Controller::handleMallGoodNum",
+                  [](const Fields& f) { ZMall2Controller::getInstance().handleMallGoodNum(f); })});
   route({C::MALL_USE_GOOD}, {onFields("ZMall2Controller::handleGoodUse",
                                       [](const Fields& f) { ZMall2Controller::getInstance().handleGoodUse(f); })});
   route({C::MALL_ORDER_CREATE}, {onFields("ZMall2Controller::handleOrderCreation", [](const Fields& f) {
@@ -534,28 +537,31 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
         })});
   route({C::MALL_ADD_CASH}, {onFields("ZMall2Controller::handleAddCash",
                                       [](const Fields& f) { ZMall2Controller::getInstance().handleAddCash(f); })});
-  route({C::FRIEND_LOGIN_MSG},
-        {onFields("ZfriendModel::initZfriendModel", [](const Fields& f) { ZfriendModel::getInstance().initZfriendModel(f); })});
+  route({C::FRIEND_LOGIN_MSG}, {onFields("ZfriendModel::initZfriendModel",
+                                         [](const Fields& f) { ZfriendModel::getInstance().initZfriendModel(f); })});
   route({C::FRIEND_GET_FRIEND_LIST, C::FRIEND_SEARCH_FRIEND},
         {onFields("ZAddFriend2Controller::handAddFriendList",
                   [](const Fields& f) { ZAddFriend2Controller::getInstance().handAddFriendList(f); })});
   route({C::MSG_LOGIN_ALL_MSG},
         {onFields("ZMsg2Model::initZMsg2Model", [](const Fields& f) { ZMsg2Model::getInstance().initZMsg2Model(f); })});
-  route({C::MSG_NEW_MSG_NUM}, {onFields("ZMsg2Controller::handChangeNewMsgNum",
-                                        [](const Fields& f) { ZMsg2Controller::getInstance().handChangeNewMsgNum(f); })});
-  route({C::CHAT_ENTER_CHAT},
-        {onFields("ZChat2Controller::handEnterChat", [](const Fields& f) { ZChat2Controller::getInstance().handEnterChat(f); })});
-  route({C::CHAT_SEND_CHAT_MSG}, {onFields("ZChat2Controller::handAddChatMsg",
-                                           [](const Fields& f) { ZChat2Controller::getInstance().handAddChatMsg(f); })});
+  route({C::MSG_NEW_MSG_NUM}, {onFields("ZMsg2Controller::handChangeNewMsgNum", [](const Fields& f) {
+          ZMsg2Controller::getInstance().handChangeNewMsgNum(f);
+        })});
+  route({C::CHAT_ENTER_CHAT}, {onFields("ZChat2Controller::handEnterChat",
+                                        [](const Fields& f) { ZChat2Controller::getInstance().handEnterChat(f); })});
+  route({C::CHAT_SEND_CHAT_MSG}, {onFields("ZChat2Controller::handAddChatMsg", [](const Fields& f) {
+          ZChat2Controller::getInstance().handAddChatMsg(f);
+        })});
   route({C::LOGIN_REWARD_MSG}, {onFields("ZloginRewardModel::initZloginRewardModel", [](const Fields& f) {
           ZloginRewardModel::getInstance().initZloginRewardModel(f);
         })});
-  route({C::LOGIN_REWARD_OPEN}, {onFields("ZloginRewardModel::openLoginReward",
-                                          [](const Fields& f) { ZloginRewardModel::getInstance().openLoginReward(f); })});
-  route({C::ACTIVITY_LOGIN_MSG},
-        {plain("ZActivityView::getInstance", [] { (void)ZActivityView::getInstance(); }),
-         onFields("ZActivityModel::initZcardlistActivityModel",
-                  [](const Fields& f) { ZActivityModel::getInstance().initZcardlistActivityModel(f); })});
+  route({C::LOGIN_REWARD_OPEN}, {onFields("ZloginRewardModel::openLoginReward", [](const Fields& f) {
+          ZloginRewardModel::getInstance().openLoginReward(f);
+        })});
+  route({C::ACTIVITY_LOGIN_MSG}, {plain("ZActivityView::getInstance", [] { (void)ZActivityView::getInstance(); }),
+                                  onFields("ZActivityModel::initZcardlistActivityModel", [](const Fields& f) {
+                                    ZActivityModel::getInstance().initZcardlistActivityModel(f);
+                                  })});
   route({C::ACTIVITY_SWITCH}, {onFields("ZActivityModel::deleteOfferObj",
                                         [](const Fields& f) { ZActivityModel::getInstance().deleteOfferObj(f); })});
   route({C::ACTIVITY_DRAW},

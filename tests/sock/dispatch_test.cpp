@@ -47,8 +47,8 @@ void PrintTo(const Call& c, std::ostream* os) {
 class Recording {
  public:
   Recording() : _table(ZsockBusiness::table()) {
-    for (ZsockBusiness::Handler* h : {&_table.questError, &_table.energyOut, &_table.strengthOut,
-                                      &_table.challengesOut, &_table.errorTip}) {
+    for (ZsockBusiness::Handler* h :
+         {&_table.questError, &_table.energyOut, &_table.strengthOut, &_table.challengesOut, &_table.errorTip}) {
       record(*h);
     }
     for (auto& [code, handlers] : _table.routes) {
@@ -106,12 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"energy out on a task draw",
                  "2003|-30000|1",
                  {{questHandler(), 2003, {"-30000", "1"}}, {energyPopup(), 2003, {"-30000", "1"}}}},
-        RuleCase{"energy out on any code", "5003|-30000", {{questHandler(), 5003, {"-30000"}}, {energyPopup(), 5003, {"-30000"}}}},
-        RuleCase{"energy out on an unknown code", "7777|-30000", {{questHandler(), 7777, {"-30000"}}, {energyPopup(), 7777, {"-30000"}}}},
+        RuleCase{"energy out on any code",
+                 "5003|-30000",
+                 {{questHandler(), 5003, {"-30000"}}, {energyPopup(), 5003, {"-30000"}}}},
+        RuleCase{"energy out on an unknown code",
+                 "7777|-30000",
+                 {{questHandler(), 7777, {"-30000"}}, {energyPopup(), 7777, {"-30000"}}}},
         RuleCase{"strength out on a plunder fight", "5003|-20015", {{strengthPopup(), 5003, {"-20015"}}}},
         RuleCase{"strength out on a task draw: no quest handler", "2003|-20015", {{strengthPopup(), 2003, {"-20015"}}}},
         RuleCase{"arena challenges used up", "1903|-18002", {{challengesDialog(), 1903, {"-18002"}}}},
-        RuleCase{"arena challenges used up on any code", "9002|-18002|16", {{challengesDialog(), 9002, {"-18002", "16"}}}},
+        RuleCase{
+            "arena challenges used up on any code", "9002|-18002|16", {{challengesDialog(), 9002, {"-18002", "16"}}}},
         // Success goes to the handler of the code, with the result first.
         RuleCase{"a chat line", "1402|0|7`你好", {{"ZChat2Controller::handAddChatMsg", 1402, {"0", "7`你好"}}}},
         RuleCase{"fields are not limited in number",
@@ -119,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"ZfriendModel::initZfriendModel", 1100, {"0", "a", "b", "", "c"}}}},
         RuleCase{"00 is a success", "2025|00", {{"ZmodelManager::clearModelData", 2025, {"00"}}}},
         RuleCase{"an empty result field is a success", "2025|", {{"ZmodelManager::clearModelData", 2025, {""}}}},
-        RuleCase{"handlers that take the code", "2401|0|3", {{"ZHappyDrawController::handleLoginDrawData(code, fields)", 2401, {"0", "3"}}}},
+        RuleCase{"handlers that take the code",
+                 "2401|0|3",
+                 {{"ZHappyDrawController::handleLoginDrawData(code, fields)", 2401, {"0", "3"}}}},
         // Any other failure is a toast and nothing else.
         RuleCase{"a failed chat line", "1402|-15001", {{errorToast(), 1402, {"-15001"}}}},
         RuleCase{"a result that is no number fails", "2025|abc", {{errorToast(), 2025, {"abc"}}}},
@@ -154,8 +161,8 @@ TEST(LoginGuard, DropsALoginAnswerWithinFiveSecondsOfTheLastAcceptedOne) {
     return logins;
   };
   EXPECT_EQ(loginsAt(0), 1);
-  EXPECT_EQ(loginsAt(3000), 0);   // 3 seconds later: dropped
-  EXPECT_EQ(loginsAt(6000), 1);   // 6 seconds after the accepted one
+  EXPECT_EQ(loginsAt(3000), 0);  // 3 seconds later: dropped
+  EXPECT_EQ(loginsAt(6000), 1);  // 6 seconds after the accepted one
   EXPECT_EQ(loginsAt(8000), 0);
   EXPECT_EQ(loginsAt(10500), 0);  // the dropped answers did not move the time: 4 whole seconds
   EXPECT_EQ(loginsAt(11000), 1);  // 5 whole seconds
@@ -259,8 +266,7 @@ TEST(DispatchTable, RoutesEveryCodeToItsHandlers) {
       {{C::REAVE_MATERIAL_LIST}, {"ZReaveMaterial2Controller::handleList"}},
       {{C::REAVE_MATERIAL_PK}, {"ZReaveMaterial2Controller::handlePkRes"}},
       {{C::REAVE_ITEM_ENEMY_LIST}, {"ZReaveItem2Controller::handleList(nemeses)"}},
-      {{C::REAVE_BEAT_BACK},
-       {"ZReaveItem2Controller::handleList", "ZMainUi2View::moduleMenu.btnReaveItem (pressed)"}},
+      {{C::REAVE_BEAT_BACK}, {"ZReaveItem2Controller::handleList", "ZMainUi2View::moduleMenu.btnReaveItem (pressed)"}},
       {{C::REAVE_MATERIAL_BEAT_BACK}, {"ZReaveMaterial2Controller::handleList", "ZReaveMaterial2View::show"}},
       {{C::REAVE_MATERIAL_ITEM_PROTOTYPE}, {"ZItemMix::lastClkMaterialId = d1"}},
       {{C::ITEM_ADD_WEAPON, C::ITEM_ADD_ARMOR, C::ITEM_ADD_HORSE, C::ITEM_ADD_BOOK, C::ITEM_ADD_MATERIAL},
