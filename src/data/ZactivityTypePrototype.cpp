@@ -12,5 +12,6 @@ constexpr Zfield<ZactivityTypePrototype> kFields[] = {
 ZactivityTypePrototype::ZactivityTypePrototype(Zrow& row) { row.fill(*this, kFields); }
 
 void ZactivityTypePrototype::file(std::shared_ptr<const ZactivityTypePrototype> r) {
-  activityTypePrototypePool[r->id] = r;
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  activityTypePrototypePool.insert_or_assign(activityTypePrototypePool.end(), r->id, std::move(r));
 }

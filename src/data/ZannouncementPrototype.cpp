@@ -12,4 +12,7 @@ constexpr Zfield<ZannouncementPrototype> kFields[] = {
 
 ZannouncementPrototype::ZannouncementPrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZannouncementPrototype::file(std::shared_ptr<const ZannouncementPrototype> r) { prototypePool[r->id] = r; }
+void ZannouncementPrototype::file(std::shared_ptr<const ZannouncementPrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  prototypePool.insert_or_assign(prototypePool.end(), r->id, std::move(r));
+}

@@ -13,4 +13,7 @@ constexpr Zfield<ZcardListPrototype> kFields[] = {
 
 ZcardListPrototype::ZcardListPrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZcardListPrototype::file(std::shared_ptr<const ZcardListPrototype> r) { pool[r->id] = r; }
+void ZcardListPrototype::file(std::shared_ptr<const ZcardListPrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  pool.insert_or_assign(pool.end(), r->id, std::move(r));
+}

@@ -13,7 +13,9 @@ constexpr Zfield<ZchapterPrototype> kFields[] = {
 ZchapterPrototype::ZchapterPrototype(Zrow& row) { row.fill(*this, kFields); }
 
 void ZchapterPrototype::file(std::shared_ptr<const ZchapterPrototype> r) {
-  chapterPrototypePool[r->battleId][r->chapterId] = r;
+  // Rows mostly come in ascending key order: the end of each map is the hint for the insertion.
+  auto& m = chapterPrototypePool[r->battleId];
+  m.insert_or_assign(m.end(), r->chapterId, std::move(r));
 }
 
 const ZchapterPrototype* ZchapterPrototype::getChapterPrototype(uint32_t battleId, uint32_t chapterId) {

@@ -13,8 +13,9 @@ constexpr Zfield<ZconfigForClient> kFields[] = {
 ZconfigForClient::ZconfigForClient(Zrow& row) { row.fill(*this, kFields); }
 
 void ZconfigForClient::file(std::shared_ptr<const ZconfigForClient> r) {
-  configForClientPoolById[r->id] = r;
-  configForClientPoolByKey[r->key] = r;
+  // Rows mostly come in ascending key order: the end of each map is the hint for the insertion.
+  configForClientPoolById.insert_or_assign(configForClientPoolById.end(), r->id, r);
+  configForClientPoolByKey.insert_or_assign(configForClientPoolByKey.end(), r->key, std::move(r));
 }
 
 const ZconfigForClient* ZconfigForClient::getConfigForClientById(int32_t id) {

@@ -18,6 +18,9 @@ constexpr Zfield<ZgatePrototype> kFields[] = {
 
 ZgatePrototype::ZgatePrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZgatePrototype::file(std::shared_ptr<const ZgatePrototype> r) { gatePrototypePool[r->gateId] = r; }
+void ZgatePrototype::file(std::shared_ptr<const ZgatePrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  gatePrototypePool.insert_or_assign(gatePrototypePool.end(), r->gateId, std::move(r));
+}
 
 const ZgatePrototype* ZgatePrototype::getZgatePrototype(int32_t gateId) { return Zlookup(gatePrototypePool, gateId); }

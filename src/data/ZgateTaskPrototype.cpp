@@ -26,7 +26,9 @@ constexpr Zfield<ZgateTaskPrototype> kFields[] = {
 ZgateTaskPrototype::ZgateTaskPrototype(Zrow& row) { row.fill(*this, kFields); }
 
 void ZgateTaskPrototype::file(std::shared_ptr<const ZgateTaskPrototype> r) {
-  pool[r->gateId][r->gateChapterId][r->gateTaskId] = r;
+  // Rows mostly come in ascending key order: the end of each map is the hint for the insertion.
+  auto& m = pool[r->gateId][r->gateChapterId];
+  m.insert_or_assign(m.end(), r->gateTaskId, std::move(r));
 }
 
 const ZgateTaskPrototype* ZgateTaskPrototype::getZgateTaskPrototype(int32_t gateId, int32_t gateChapterId,

@@ -23,7 +23,10 @@ constexpr Zfield<ZgoodPrototype> kFields[] = {
 
 ZgoodPrototype::ZgoodPrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZgoodPrototype::file(std::shared_ptr<const ZgoodPrototype> r) { goodPrototypePool[r->goodId] = r; }
+void ZgoodPrototype::file(std::shared_ptr<const ZgoodPrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  goodPrototypePool.insert_or_assign(goodPrototypePool.end(), r->goodId, std::move(r));
+}
 
 const ZgoodPrototype* ZgoodPrototype::getGoodPrototype(uint32_t goodId) {
   return Zlookup(goodPrototypePool, static_cast<int32_t>(goodId));

@@ -20,6 +20,9 @@ constexpr Zfield<ZheroPrototype> kFields[] = {
 
 ZheroPrototype::ZheroPrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZheroPrototype::file(std::shared_ptr<const ZheroPrototype> r) { heroPrototypePool[r->hid] = r; }
+void ZheroPrototype::file(std::shared_ptr<const ZheroPrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  heroPrototypePool.insert_or_assign(heroPrototypePool.end(), r->hid, std::move(r));
+}
 
 const ZheroPrototype* ZheroPrototype::getHeroPrototype(uint32_t hid) { return Zlookup(heroPrototypePool, hid); }

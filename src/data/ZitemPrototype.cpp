@@ -31,6 +31,9 @@ constexpr Zfield<ZitemPrototype> kFields[] = {
 
 ZitemPrototype::ZitemPrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZitemPrototype::file(std::shared_ptr<const ZitemPrototype> r) { pool[r->itemId] = r; }
+void ZitemPrototype::file(std::shared_ptr<const ZitemPrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  pool.insert_or_assign(pool.end(), r->itemId, std::move(r));
+}
 
 const ZitemPrototype* ZitemPrototype::getObj(int32_t itemId) { return Zlookup(pool, itemId); }

@@ -12,6 +12,9 @@ constexpr Zfield<ZrankTypePrototype> kFields[] = {
 
 ZrankTypePrototype::ZrankTypePrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZrankTypePrototype::file(std::shared_ptr<const ZrankTypePrototype> r) { pool[r->id] = r; }
+void ZrankTypePrototype::file(std::shared_ptr<const ZrankTypePrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  pool.insert_or_assign(pool.end(), r->id, std::move(r));
+}
 
 const ZrankTypePrototype* ZrankTypePrototype::getObj(int32_t id) { return Zlookup(pool, id); }

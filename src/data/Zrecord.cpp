@@ -72,21 +72,23 @@ bool parseDecimal(std::string_view s, Num& out) {
   return true;
 }
 
-// Reads a JSON number of any size. Integers beyond 64 bits are read as doubles from their raw text.
+// Reads a JSON number of any size. The common case, an integer that fits 64 bits, is tried first; a failed
+// attempt leaves the value unread, so the next kind can be tried. Integers beyond 64 bits are read as
+// doubles from their raw text.
 error_code readNumber(value& v, Num& out) {
-  simdjson::ondemand::number n;
-  if (v.get_number().get(n) == simdjson::SUCCESS) {
-    switch (n.get_number_type()) {
-      case number_type::signed_integer:
-        out = Num{.kind = Num::Int, .i = n.get_int64()};
-        break;
-      case number_type::unsigned_integer:
-        out = Num{.kind = Num::Uint, .u = n.get_uint64()};
-        break;
-      case number_type::floating_point_number:
-        out = Num{.kind = Num::Real, .d = n.get_double()};
-        break;
-    }
+  int64_t i = 0;
+  if (v.get_int64().get(i) == simdjson::SUCCESS) {
+    out = Num{.kind = Num::Int, .i = i};
+    return simdjson::SUCCESS;
+  }
+  uint64_t u = 0;
+  if (v.get_uint64().get(u) == simdjson::SUCCESS) {
+    out = Num{.kind = Num::Uint, .u = u};
+    return simdjson::SUCCESS;
+  }
+  double d = 0;
+  if (v.get_double().get(d) == simdjson::SUCCESS) {
+    out = Num{.kind = Num::Real, .d = d};
     return simdjson::SUCCESS;
   }
   std::string_view raw = v.raw_json_token();
@@ -190,6 +192,13 @@ error_code Zconvert::toText(value& v, std::string& out) {
   }
   out.clear();
   return simdjson::SUCCESS;
+}
+
+bool Zrow::hasEscape(simdjson::ondemand::raw_json_string raw) {
+  // The text is a valid JSON string here: it ends at the first quote that no backslash escapes.
+  for (const char* p = raw.raw(); *p != '"'; ++p)
+    if (*p == '\\') return true;
+  return false;
 }
 
 simdjson::ondemand::parser& ZtableReader::parser() {

@@ -13,7 +13,9 @@
 
 #include <simdjson.h>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,14 +45,26 @@ const M* ZlookupMap(const std::map<K, M, std::less<>>& pool, const Key& key) {
 // One declared field of a record class T: its key in the table and the member it fills.
 template <class T>
 struct Zfield {
-  constexpr Zfield(std::string_view n, int32_t T::*m) : name(n), i32(m) {}
-  constexpr Zfield(std::string_view n, uint32_t T::*m) : name(n), u32(m) {}
-  constexpr Zfield(std::string_view n, std::string T::*m) : name(n), text(m) {}
+  constexpr Zfield(std::string_view n, int32_t T::*m) : name(n), words{pack(n, 0), pack(n, 8)}, i32(m) {}
+  constexpr Zfield(std::string_view n, uint32_t T::*m) : name(n), words{pack(n, 0), pack(n, 8)}, u32(m) {}
+  constexpr Zfield(std::string_view n, std::string T::*m) : name(n), words{pack(n, 0), pack(n, 8)}, text(m) {}
 
   std::string_view name;
+  /// The first sixteen bytes of the name as two words in memory order (zeros past a shorter name), so a key
+  /// is compared with a name by a word or two.
+  uint64_t words[2] = {0, 0};
   int32_t T::*i32 = nullptr;
   uint32_t T::*u32 = nullptr;
   std::string T::*text = nullptr;
+
+  static constexpr uint64_t pack(std::string_view n, size_t from) {
+    uint64_t w = 0;
+    for (size_t i = 0; from + i < n.size() && i < 8; ++i) {
+      const uint64_t byte = static_cast<unsigned char>(n[from + i]);
+      w |= std::endian::native == std::endian::little ? byte << (8 * i) : byte << (8 * (7 - i));
+    }
+    return w;
+  }
 };
 
 // The conversions of one JSON value to a field's type.
@@ -80,26 +94,52 @@ class Zrow {
     // matched last and a row costs about one comparison per key.
     size_t next = 0;
     for (auto member : obj_) {
-      std::string_view key;
-      if ((error_ = member.unescaped_key().get(key))) return;
+      if ((error_ = member.error())) return;
+      // Used in place: copying the field out of its result costs a stall on every key.
+      simdjson::ondemand::field& f = member.value_unsafe();
+      // Keys are compared as they stand in the text (field names need no escaping), and unescaped only
+      // when they hold an escape, which is rare.
+      simdjson::ondemand::raw_json_string raw = f.key();
       size_t found = N;
       for (size_t k = 0; k < N; ++k) {
         size_t i = next + k < N ? next + k : next + k - N;
-        if (fields[i].name == key) {
+        if (sameKey(raw.raw(), fields[i])) {
           found = i;
           break;
         }
       }
+      if (found == N && hasEscape(raw)) {
+        std::string_view key;
+        if ((error_ = f.unescaped_key().get(key))) return;
+        for (size_t i = 0; i < N; ++i)
+          if (fields[i].name == key) {
+            found = i;
+            break;
+          }
+      }
       if (found == N) continue;  // not a field of this record: skipped
-      simdjson::ondemand::value v;
-      if ((error_ = member.value().get(v))) return;
-      const Zfield<T>& f = fields[found];
-      if (f.i32)
-        error_ = Zconvert::toInt(v, rec.*(f.i32));
-      else if (f.u32)
-        error_ = Zconvert::toUint(v, rec.*(f.u32));
-      else
-        error_ = Zconvert::toText(v, rec.*(f.text));
+      simdjson::ondemand::value& v = f.value();
+      const Zfield<T>& fd = fields[found];
+      // The common cases, an integer for a number field and a text for a text field, are read here; every
+      // other value goes through the full conversion. A failed read leaves the value as it was.
+      int64_t n = 0;
+      std::string_view text;
+      if (fd.i32) {
+        if (v.get_int64().get(n) == simdjson::SUCCESS)
+          rec.*(fd.i32) = static_cast<int32_t>(static_cast<uint32_t>(n));
+        else
+          error_ = Zconvert::toInt(v, rec.*(fd.i32));
+      } else if (fd.u32) {
+        if (v.get_int64().get(n) == simdjson::SUCCESS)
+          rec.*(fd.u32) = static_cast<uint32_t>(n);
+        else
+          error_ = Zconvert::toUint(v, rec.*(fd.u32));
+      } else {
+        if (v.get_string().get(text) == simdjson::SUCCESS)
+          (rec.*(fd.text)).assign(text);  // the parser's buffer dies with the parse: keep a copy
+        else
+          error_ = Zconvert::toText(v, rec.*(fd.text));
+      }
       if (error_) return;
       next = found + 1 < N ? found + 1 : 0;
     }
@@ -109,6 +149,29 @@ class Zrow {
   [[nodiscard]] simdjson::error_code error() const { return error_; }
 
  private:
+  /// True when the raw key (the text after its opening quote) is exactly the field's name. The text is
+  /// padded, so reading sixteen bytes, or the name's length and one, from the key's start is safe; a field
+  /// name holds no quote or backslash.
+  template <class T>
+  static bool sameKey(const char* raw, const Zfield<T>& f) {
+    const size_t n = f.name.size();
+    if (raw[n] != '"') return false;
+    for (size_t w = 0; w < 2; ++w) {
+      const size_t have = n > 8 * w ? n - 8 * w : 0;
+      uint64_t word = 0;
+      std::memcpy(&word, raw + 8 * w, sizeof word);
+      if (have < 8) return (word & lowBytes(have)) == f.words[w];
+      if (word != f.words[w]) return false;
+    }
+    return n == 16 || std::memcmp(raw + 16, f.name.data() + 16, n - 16) == 0;
+  }
+  /// The mask that keeps the first n bytes (in memory order) of a word; n below 8.
+  static constexpr uint64_t lowBytes(size_t n) {
+    return std::endian::native == std::endian::little ? (uint64_t(1) << (8 * n)) - 1 : ~((~uint64_t(0)) >> (8 * n));
+  }
+  /// True when the raw key holds a backslash before its closing quote.
+  static bool hasEscape(simdjson::ondemand::raw_json_string raw);
+
   simdjson::ondemand::object& obj_;
   simdjson::error_code error_ = simdjson::SUCCESS;
 };

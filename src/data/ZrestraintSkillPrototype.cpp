@@ -22,7 +22,10 @@ constexpr Zfield<ZrestraintSkillPrototype> kFields[] = {
 
 ZrestraintSkillPrototype::ZrestraintSkillPrototype(Zrow& row) { row.fill(*this, kFields); }
 
-void ZrestraintSkillPrototype::file(std::shared_ptr<const ZrestraintSkillPrototype> r) { pool[r->skillId] = r; }
+void ZrestraintSkillPrototype::file(std::shared_ptr<const ZrestraintSkillPrototype> r) {
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  pool.insert_or_assign(pool.end(), r->skillId, std::move(r));
+}
 
 const ZrestraintSkillPrototype* ZrestraintSkillPrototype::getObj(uint32_t skillId) {
   return Zlookup(pool, static_cast<int32_t>(skillId));

@@ -21,8 +21,9 @@ constexpr Zfield<ZskillPrototype> kFields[] = {
 ZskillPrototype::ZskillPrototype(Zrow& row) { row.fill(*this, kFields); }
 
 void ZskillPrototype::file(std::shared_ptr<const ZskillPrototype> r) {
-  pool[r->skillId] = r;
   for (int32_t item : r->getItemConditionList()) poolWithItem[item].push_back(r->skillId);
+  // Rows mostly come in ascending key order: the end of the map is the hint for the insertion.
+  pool.insert_or_assign(pool.end(), r->skillId, std::move(r));
 }
 
 const ZskillPrototype* ZskillPrototype::getObj(uint32_t skillId) {

@@ -13,7 +13,9 @@ constexpr Zfield<ZtaskPrototype> kFields[] = {
 ZtaskPrototype::ZtaskPrototype(Zrow& row) { row.fill(*this, kFields); }
 
 void ZtaskPrototype::file(std::shared_ptr<const ZtaskPrototype> r) {
-  taskPrototypePool[r->battleId][r->chapterId][r->taskId] = r;
+  // Rows mostly come in ascending key order: the end of each map is the hint for the insertion.
+  auto& m = taskPrototypePool[r->battleId][r->chapterId];
+  m.insert_or_assign(m.end(), r->taskId, std::move(r));
 }
 
 const ZtaskPrototype* ZtaskPrototype::getTaskPrototype(uint32_t battleId, uint32_t chapterId, uint32_t taskId) {
