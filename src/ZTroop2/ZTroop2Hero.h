@@ -1,0 +1,31 @@
+#pragma once
+// One seat of the player's troop: the seated hero card and the item cards it wears, by instance id (0 for an empty
+// place). The seats of the last troop push are kept in one static pool by seat id.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class ZTroop2Hero {
+ public:
+  uint32_t seatId = 0;
+  uint32_t userHeroId = 0;
+  /// Attack weapon.
+  uint32_t weaponId = 0;
+  /// Defence weapon (armour).
+  uint32_t defenceId = 0;
+  /// Mount.
+  uint32_t horseId = 0;
+  uint32_t bookId = 0;
+
+  /// Makes a seat and files it under its seat id, in place of a seat with that id.
+  static std::shared_ptr<ZTroop2Hero> create(uint32_t seatId, uint32_t userHeroId, uint32_t weaponId,
+                                             uint32_t defenceId, uint32_t horseId, uint32_t bookId);
+  /// Empties the seat pool.
+  static void removeAll();
+  /// The seats by seat id.
+  [[nodiscard]] static const std::map<uint32_t, std::shared_ptr<ZTroop2Hero>>& pool() { return _pool; }
+
+ private:
+  static inline std::map<uint32_t, std::shared_ptr<ZTroop2Hero>> _pool;
+};
