@@ -6,3 +6,5 @@ ZheroCardModel2& ZheroCardModel2::getInstance() {
 }
 
 void ZheroCardModel2::initHeroPool(const std::vector<std::string>&) {}
+
+void ZheroCardModel2::clearModelData() {}

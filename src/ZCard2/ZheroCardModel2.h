@@ -10,6 +10,8 @@ class ZheroCardModel2 {
 
   /// Fills the pool with every hero card of the player.
   void initHeroPool(const std::vector<std::string>& fields);
+  /// Empties the pool.
+  void clearModelData();
 
  private:
   ZheroCardModel2() = default;

@@ -8,3 +8,5 @@ ZQuest2Model& ZQuest2Model::getInstance() {
 void ZQuest2Model::initMissionInfo(const std::vector<std::string>&) {}
 
 void ZQuest2Model::handleNewChap(const std::vector<std::string>&) {}
+
+void ZQuest2Model::clearModelData() {}

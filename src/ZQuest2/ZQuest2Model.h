@@ -13,6 +13,8 @@ class ZQuest2Model {
   void initMissionInfo(const std::vector<std::string>& fields);
   /// Merges a new chapter and renews the quest list.
   void handleNewChap(const std::vector<std::string>& fields);
+  /// Empties the quest pool.
+  void clearModelData();
 
  private:
   ZQuest2Model() = default;

@@ -10,3 +10,5 @@ void ZbeginnerGuildModel::initZbeginnerGuildModel() {}
 void ZbeginnerGuildModel::enableReaveItemGuide() {}
 
 void ZbeginnerGuildModel::enableReaveMaterialGuide() {}
+
+void ZbeginnerGuildModel::clearModelData() {}

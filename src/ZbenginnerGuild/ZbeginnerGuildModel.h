@@ -12,6 +12,8 @@ class ZbeginnerGuildModel {
   void enableReaveItemGuide();
   /// Turns the fragment-plunder guide on.
   void enableReaveMaterialGuide();
+  /// Empties the main guide's step pool; its counters and switches stay.
+  void clearModelData();
 
  private:
   ZbeginnerGuildModel() = default;

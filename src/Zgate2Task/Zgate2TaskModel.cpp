@@ -6,3 +6,5 @@ Zgate2TaskModel& Zgate2TaskModel::getInstance() {
 }
 
 void Zgate2TaskModel::initGate2TaskOnePool(const std::vector<std::string>&) {}
+
+void Zgate2TaskModel::clearModelData() {}

@@ -10,6 +10,8 @@ class Zgate2TaskModel {
 
   /// Creates or renews the gate tasks of the login push.
   void initGate2TaskOnePool(const std::vector<std::string>& fields);
+  /// Empties the pool of gate tasks; the current chapter of each gate stays.
+  void clearModelData();
 
  private:
   Zgate2TaskModel() = default;

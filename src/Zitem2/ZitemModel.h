@@ -18,6 +18,8 @@ class ZitemModel {
   int addItemPool(const std::vector<std::string>& fields);
   /// Removes the cards whose ids follow the result field.
   void deleteHero(const std::vector<std::string>& fields);
+  /// Empties the pool.
+  void clearModelData();
 
  private:
   ZitemModel() = default;

@@ -1,8 +1,20 @@
 #include "ZmodelManager/ZmodelManager.h"
 
+#include "ZCard2/ZheroCardModel2.h"
+#include "ZQuest2/ZQuest2Model.h"
+#include "ZbenginnerGuild/ZbeginnerGuildModel.h"
+#include "Zgate2Task/Zgate2TaskModel.h"
+#include "Zitem2/ZitemModel.h"
+
 ZmodelManager& ZmodelManager::getInstance() {
   static ZmodelManager instance;
   return instance;
 }
 
-void ZmodelManager::clearModelData() {}
+void ZmodelManager::clearModelData() {
+  ZbeginnerGuildModel::getInstance().clearModelData();
+  ZheroCardModel2::getInstance().clearModelData();
+  Zgate2TaskModel::getInstance().clearModelData();
+  ZitemModel::getInstance().clearModelData();
+  ZQuest2Model::getInstance().clearModelData();
+}

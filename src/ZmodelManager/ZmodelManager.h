@@ -1,12 +1,14 @@
 #pragma once
-// Empties the feature pools when the server asks for it. Until the feature is built, the operations that other parts
-// call do nothing.
+// Empties the feature pools when the server asks for it (before it sends them anew). The account itself is kept.
 
 class ZmodelManager {
  public:
   static ZmodelManager& getInstance();
+  ZmodelManager(const ZmodelManager&) = delete;
+  ZmodelManager& operator=(const ZmodelManager&) = delete;
 
-  /// Empties the guide steps, the card pools, the gate tasks and the quest pool.
+  /// Empties, in this order, the main guide's steps, the hero cards, the gate tasks, the item cards and the quest
+  /// pool.
   void clearModelData();
 
  private:
