@@ -16,6 +16,25 @@ struct Num {
   int64_t i = 0;
   uint64_t u = 0;
   double d = 0;
+  std::string_view raw;  ///< the number as written, when it is too large for a double
+
+  static Num ofInt(int64_t v) {
+    Num n;
+    n.i = v;
+    return n;
+  }
+  static Num ofUint(uint64_t v) {
+    Num n;
+    n.kind = Uint;
+    n.u = v;
+    return n;
+  }
+  static Num ofReal(double v) {
+    Num n;
+    n.kind = Real;
+    n.d = v;
+    return n;
+  }
 };
 
 // The low 32 bits of a number cut toward zero: the value modulo 2^32.
@@ -58,7 +77,7 @@ bool parseDecimal(std::string_view s, Num& out) {
   int64_t i = 0;
   auto ri = std::from_chars(s.data(), end, i);
   if (ri.ec == std::errc() && ri.ptr == end) {
-    out = Num{.kind = Num::Int, .i = i};
+    out = Num::ofInt(i);
     return true;
   }
   double d = 0;
@@ -68,33 +87,68 @@ bool parseDecimal(std::string_view s, Num& out) {
     d = (s.front() == '-') ? -HUGE_VAL : HUGE_VAL;
   else if (rd.ec != std::errc())
     return false;
-  out = Num{.kind = Num::Real, .d = d};
+  out = Num::ofReal(d);
   return true;
 }
 
+// True when s is a number by the JSON grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view s) {
+  size_t i = 0;
+  auto digits = [&] {
+    size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < s.size() && s[i] == '-') ++i;
+  if (i < s.size() && s[i] == '0')
+    ++i;
+  else if (!digits())
+    return false;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == s.size();
+}
+
 // Reads a JSON number of any size. The common case, an integer that fits 64 bits, is tried first; a failed
-// attempt leaves the value unread, so the next kind can be tried. Integers beyond 64 bits are read as
-// doubles from their raw text.
+// attempt leaves the value unread, so the next kind can be tried. Numbers that neither 64 bits nor a double
+// hold (an integer of 25 digits, 1e999) are read from their raw text.
 error_code readNumber(value& v, Num& out) {
   int64_t i = 0;
   if (v.get_int64().get(i) == simdjson::SUCCESS) {
-    out = Num{.kind = Num::Int, .i = i};
+    out = Num::ofInt(i);
     return simdjson::SUCCESS;
   }
   uint64_t u = 0;
   if (v.get_uint64().get(u) == simdjson::SUCCESS) {
-    out = Num{.kind = Num::Uint, .u = u};
+    out = Num::ofUint(u);
     return simdjson::SUCCESS;
   }
   double d = 0;
   if (v.get_double().get(d) == simdjson::SUCCESS) {
-    out = Num{.kind = Num::Real, .d = d};
+    out = Num::ofReal(d);
     return simdjson::SUCCESS;
   }
   std::string_view raw = v.raw_json_token();
   while (!raw.empty() && isSpace(raw.back())) raw.remove_suffix(1);
-  if (!parseDecimal(raw, out)) return simdjson::NUMBER_ERROR;
+  // The raw text has not been checked by the parser: a number the JSON grammar refuses ("01", "+5") makes
+  // the table invalid.
+  if (!isJsonNumber(raw) || !parseDecimal(raw, out)) return simdjson::NUMBER_ERROR;
+  out.raw = raw;
   return simdjson::SUCCESS;
+}
+
+// Checks that an atom the type test took for null is the literal null.
+error_code checkNull(value& v) {
+  bool isNull = false;
+  if (auto e = v.is_null().get(isNull)) return e;
+  return isNull ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
 }
 
 error_code toBits(value& v, uint32_t& out) {
@@ -120,6 +174,8 @@ error_code toBits(value& v, uint32_t& out) {
       return simdjson::SUCCESS;
     }
     case json_type::null:
+      out = 0;
+      return checkNull(v);
     case json_type::array:
     case json_type::object:
       // Left unread: the row's iteration skips it.
@@ -139,6 +195,7 @@ std::string numberText(const Num& n) {
     case Num::Real:
       break;
   }
+  if (!std::isfinite(n.d)) return std::string(n.raw);
   if (n.d == 0) return "0";  // also for -0
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, n.d);
@@ -185,6 +242,8 @@ error_code Zconvert::toText(value& v, std::string& out) {
       return simdjson::SUCCESS;
     }
     case json_type::null:
+      out.clear();
+      return checkNull(v);
     case json_type::array:
     case json_type::object:
       out.clear();

@@ -50,6 +50,7 @@ const ConversionCase kConversions[] = {
     {"1e3", 1000, 1000u, "1000"},
     {"1e300", 0, 0u, "1e+300"},
     {"123456789012345678901234567890", 0, 0u, "1.2345678901234568e+29"},
+    {"1e999", 0, 0u, "1e999"},
     {"-0.0", 0, 0u, "0"},
     {R"("42")", 42, 42u, "42"},
     {R"(" 12 ")", 12, 12u, " 12 "},
@@ -104,9 +105,12 @@ TEST(Records, EachFieldTypeConvertsEveryKindOfValue) {
 }
 
 TEST(Records, MissingFieldsKeepDefaultsAndUnknownKeysAreIgnored) {
-  ASSERT_EQ(Zprototype::makeRecords("ZserverPrototype",
-                                    R"([{"name": "无号服", "mystery": {"deep": [1, {"x": 2}]}, "port": 7001}])"),
-            1);
+  // "\u0070ort" is "port" written with an escape; "portable" and "por" only begin like a field.
+  ASSERT_EQ(
+      Zprototype::makeRecords(
+          "ZserverPrototype",
+          R"([{"name": "无号服", "mystery": {"deep": [1, {"x": 2}]}, "\u0070ort": 7001, "portable": 9, "por": 8}])"),
+      1);
   // A row without its key field is filed under 0.
   auto* s = ZserverPrototype::getObj(0);
   ASSERT_NE(s, nullptr);
@@ -261,5 +265,8 @@ TEST(Records, EveryRecordClassLoadsItsFixtureTable) {
         << list;
     for (const auto& [id, server] : ZserverPrototype::pool) EXPECT_EQ(server->ip, "127.0.0.1") << list;
   }
+  // Names of every length find their fields: under eight bytes, sixteen exactly, and longer.
   EXPECT_EQ(ZheroPrototype::getHeroPrototype(102)->heroName, "苏青岚");
+  EXPECT_EQ(ZheroPrototype::getHeroPrototype(103)->kingRestraintSkill, "301|302|311");
+  EXPECT_EQ(ZserverPrototype::getObj(1)->policy_file_port, 7843);
 }
