@@ -96,29 +96,45 @@ def case_exchange(args) -> None:
         assert server.status()["connectionsSeen"] == seen, "a greyed first-play button connected again"
 
 
+def account(nick: str) -> dict:
+    return {"code": 2001, "result": "0", "data": [[*ACCOUNT[:9], nick, ""]]}
+
+
 def case_accepted(args) -> None:
-    """An accepted login answer gives the first-play button back: a second tap connects anew."""
+    """An accepted login: the account reaches the info bar and the store, the first requests follow, and a
+    second login answer within five seconds is dropped."""
     scenario = {
         "description": "The login is accepted; the account arrives after the server clock.",
         "uc": {"ucid": UCID},
         "rules": [{"code": 2018, "then": [
             {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
             {"send": NOTICE},
-            {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
+            {"send": account(ACCOUNT[9])},
         ]}],
     }
     with start_server(args, scenario) as server, start_client(args, server) as client:
         reach_login_screen(client)
-        sid = client_settings(client)["sdkSessionId"]
         client.tap("btnFirstPlay")
-        first = check_login_request(server, client, sid)
-        # NOTE: while the account's login result does not hide the login screen, the button is
-        # the visible effect of the accepted answer; once it does, check the screens instead.
-        client.until(lambda: server.events("sent", since=first["seq"])[2:], "the answers to be written")
-        client.wait(200)
-        client.tap("btnFirstPlay")
-        second = check_login_request(server, client, sid, since=first["seq"])
-        assert second["connection"] == first["connection"] + 1, (first, second)
+        login = check_login_request(server, client, client_settings(client)["sdkSessionId"])
+        client.until(lambda: client.text("userInfo/nickname") == "逍遥子", "the nickname in the info bar")
+        shown = {f: client.text(f"userInfo/{f}") for f in ("lv", "money", "cash")}
+        assert shown == {"lv": "12", "money": "28000", "cash": "150"}, shown
+        assert not client.shown("btnFirstPlay"), "the login screen stayed after the login result"
+        assert client.json_command("store").get("username") == "逍遥子"
+        # The information panel asks for the energy; the screens made by the frame's first show ask for
+        # the plunder lists and the owned goods.
+        for code in ("2005", "5000", "5007", "9000"):
+            server.wait_request(code, since=login["seq"], pump=client)
+
+        # The dispatcher drops a login answer that follows the accepted one by less than five seconds of
+        # the client's clock, which moves only when told to.
+        server.push(account("第二人"))
+        client.wait(1000)
+        assert client.text("userInfo/nickname") == "逍遥子", client.text("userInfo/nickname")
+        client.wait(5000)
+        server.push(account("第三人"))
+        client.until(lambda: client.text("userInfo/nickname") == "第三人", "the later login answer")
+        assert not server.events("error"), server.events("error")
 
 
 CASES = {"exchange": case_exchange, "accepted": case_accepted}
