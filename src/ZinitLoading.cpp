@@ -88,6 +88,9 @@ int ZinitLoading::getCurrentPercent() const {
 void ZinitLoading::_onProgress() { Zloading::getInstance().getView().updCurrProgress(getCurrentPercent()); }
 
 void ZinitLoading::_onComplete() {
+  // The start-up ends once, even if something queued later makes the loader complete again.
+  if (_complete) return;
+  _complete = true;
   ZloadingView& view = Zloading::getInstance().getView();
   view.showTf();
   view.hideLoadingUI();

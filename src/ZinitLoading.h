@@ -50,6 +50,8 @@ class ZinitLoading {
 
   /// The loaded background track; absent until the loader completes with it.
   std::optional<std::string> _bgMusicPath;
+  /// True once the start-up loading has completed.
+  bool _complete = false;
   /// True once the music has been started (the channel exists).
   bool _musicChannel = false;
   /// Effects by id, filled on the first use of each: true when the loader had the sound.
