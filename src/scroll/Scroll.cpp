@@ -94,7 +94,6 @@ void Scroll::setHorizontalScrollPosition(double v) {
 
 void Scroll::_onAddedToStage() {
   _onStage = true;
-  _setupPass.disconnect();
   _setup();
 }
 
@@ -132,15 +131,16 @@ void Scroll::_listenToContent() {
   if (!_viewPort || _listening) return;
   _listening = true;
   // Additions and removals at any depth bubble up to the content.
-  _contentConnections += _viewPort->on(rt::ev::Added, [this](rt::Event&) { _measure(); });
+  _connections += _viewPort->on(rt::ev::Added, [this](rt::Event&) { _measure(); });
   // A removal is announced before the child leaves, when measuring would still count it: measure once it
   // has gone, on the next turn of the scheduler.
-  _contentConnections += _viewPort->on(rt::ev::Removed, [this](rt::Event&) {
+  _connections += _viewPort->on(rt::ev::Removed, [this](rt::Event&) {
     if (_remeasure.connected()) return;
     _remeasure = rt::scheduler().delay(0, [this] { _measure(); });
   });
 }
 
+// Makes the window's clip if there is none, and sizes it to the window.
 void Scroll::_sizeMask() {
   if (!_viewPort) return;
   if (!_mask) {

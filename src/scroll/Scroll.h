@@ -142,6 +142,5 @@ class Scroll : public rt::Container {
   rt::Connection _setupPass;
   rt::Connection _remeasure;
   rt::Connections _connections;
-  rt::Connections _contentConnections;
   rt::Connections _dragConnections;
 };
