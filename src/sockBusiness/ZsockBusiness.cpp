@@ -334,8 +334,9 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                  if (platformIs(ZconfigGame::platform.nd)) ZJoin91::getInstance().ndToolBar();
                }),
          onFields("ZmeModel::handleLoginResult", [](const Fields& f) { ZmeModel::getInstance().handleLoginResult(f); }),
-         plain("Zcommon::setSimBtnEnable(ZLogin::btnFirstPlay)",
-               [] { Zcommon::setSimBtnEnable(*ZLogin::getInstance().btnFirstPlay); })});
+         plain("Zcommon::setSimBtnEnable(ZLogin::btnFirstPlay)", [] {
+           if (const auto& button = ZLogin::getInstance().btnFirstPlay) Zcommon::setSimBtnEnable(*button);
+         })});
   route({C::REPEAT_LOGIN},
         {plain("ZmeController::loginAtOtherClient", [] { ZmeController::getInstance().loginAtOtherClient(); })});
   route({C::USER_UP}, {onFields("ZmeController::handleUserUp",

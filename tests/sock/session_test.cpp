@@ -1,6 +1,7 @@
 // The life of the connection: connecting, reconnecting with back-off, the automatic re-login, and the bytes of
 // the socket reaching the dispatcher.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -41,11 +42,13 @@ class Session : public testing::Test {
     Zconfig::testSessionId = "t";
   }
 
-  // Presses the first-play button: connects, and the connection stands at once.
+  // Presses the first-play button: connects, and the connection stands at once. What the platform login
+  // sends on it is forgotten, so that a case sees only what follows.
   rt::test::MemorySocket& connectFirst() {
     ZsockBusiness::connectToServer();
     rt::test::MemorySocket& s = *rt.socket();
     s.acceptConnect();
+    s.written.clear();
     return s;
   }
 
@@ -77,13 +80,14 @@ TEST_F(Session, ConnectsToTheChosenServerAndStartsThePlatformLoginWithoutSending
 
 TEST_F(Session, ConnectingAgainAfterALogoutRegistersNoSecondListener) {
   Zconfig::platformId = ZconfigGame::platform.uc.id;
+  ZJoinUc::getInstance().setUcid("uc77");
   ZmeModel::getInstance().nick = "阿飞";
   rt::test::MemorySocket& s = connectFirst();
   Zsock::getSock().close();
   ZsockBusiness::connectToServer();
   s.acceptConnect();
-  // One connect handler ran, as a first connection: a second one would have logged in again by itself.
-  EXPECT_EQ(s.written, "");
+  // One connect handler ran, as for a first connection: a second one would have sent the re-login.
+  EXPECT_THAT(s.written, testing::Not(testing::HasSubstr("uc77|4321|3")));
   EXPECT_FALSE(ZsockBusiness::isFirstLogin);
 }
 
@@ -147,13 +151,17 @@ TEST_F(Session, ReLoginOnTheLoginScreenSendsLoginAndRegElsewhereReconnectWithThe
 }
 
 TEST_F(Session, WithoutANicknameALaterConnectionSendsNoReLogin) {
-  Zconfig::platformId = ZconfigGame::platform.uc.id;
-  ZJoinUc::getInstance().setUcid("uc77");
+  // The platform login starts again instead, as on the first connection; no re-login with the account fields.
   ZmeModel::getInstance().nick.clear();
-  rt::test::MemorySocket& s = connectFirst();
-  reconnect(s);
-  // The platform login starts again instead (as on the first connection); no account fields are sent.
-  EXPECT_EQ(s.written, "");
+  ZLogin::getInstance().view()->setVisible(false);
+  for (int platformId : {ZconfigGame::platform.uc.id, ZconfigGame::platform.qihu.id}) {
+    Zconfig::platformId = platformId;
+    ZJoinUc::getInstance().setUcid("uc77");
+    rt::test::MemorySocket& s = connectFirst();
+    reconnect(s);
+    EXPECT_THAT(s.written, testing::Not(testing::HasSubstr("2023|"))) << platformId;
+    EXPECT_THAT(s.written, testing::Not(testing::HasSubstr("uc77"))) << platformId;
+  }
 }
 
 TEST_F(Session, ReconnectionWaitsLongerAfterEachFailureUpToThirtySeconds) {
