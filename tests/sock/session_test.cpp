@@ -164,6 +164,16 @@ TEST_F(Session, WithoutANicknameALaterConnectionSendsNoReLogin) {
   }
 }
 
+TEST_F(Session, AConnectionThatStandsWithoutANicknameRunsThePlatformLoginAgain) {
+  // On a platform without an adapter the platform login is the login request with the test account, so the
+  // second run of it can be seen on the wire.
+  Zconfig::platformId = ZconfigGame::platform.qihu.id;
+  ZmeModel::getInstance().nick.clear();
+  rt::test::MemorySocket& s = connectFirst();
+  reconnect(s);
+  EXPECT_EQ(s.written, Zsock::makeFrame(ZsrvCode::LOGIN_AND_REG, {"100000001", "t", "7"}));
+}
+
 TEST_F(Session, ReconnectionWaitsLongerAfterEachFailureUpToThirtySeconds) {
   ZsockBusiness::connectToServer();
   rt::test::MemorySocket& s = *rt.socket();
