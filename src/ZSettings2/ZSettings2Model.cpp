@@ -1,6 +1,45 @@
 #include "ZSettings2/ZSettings2Model.h"
 
+#include "common/Zcommon.h"
+#include "me/ZmeFields.h"
+#include "runtime/store.h"
+
+namespace {
+constexpr const char* kMusicKey = "isOpenMusic";
+}  // namespace
+
 ZSettings2Model& ZSettings2Model::getInstance() {
   static ZSettings2Model instance;
   return instance;
+}
+
+// The stored flag decides, and no flag at all means on; either way it is written back, so the store always
+// holds the switch after the first start.
+ZSettings2Model::ZSettings2Model() {
+  const auto stored = Zcommon::getSo().get(kMusicKey);
+  if (!stored || (!stored->empty() && *stored != "0"))
+    openBgMusicFlag();
+  else
+    closeBgMusicFlag();
+}
+
+void ZSettings2Model::openBgMusicFlag() {
+  flagBgMusicOpen = 1;
+  saveMusicFlag();
+}
+
+void ZSettings2Model::closeBgMusicFlag() {
+  flagBgMusicOpen = 0;
+  saveMusicFlag();
+}
+
+void ZSettings2Model::saveMusicFlag() {
+  auto& so = Zcommon::getSo();
+  so.set(kMusicKey, std::to_string(flagBgMusicOpen));
+  (void)so.flush();
+}
+
+// Fields: code, result, then the data fields; the second data field is the effects switch.
+void ZSettings2Model::initSetModel(const std::vector<std::string>& fields) {
+  isOpenEffect = zme::numberAt<int32_t>(fields, 3);
 }
