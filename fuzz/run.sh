@@ -31,9 +31,12 @@ echo "== replaying fuzz/corpus"
 echo "== fuzzing for ${seconds} s"
 # New inputs go to the scratch folder; the committed corpus only seeds the run.
 mkdir -p "$work/corpus" "$work/artifacts"
+# The fuzzer's own status decides, not tail's: take it with errexit off for the pipeline.
+set +e
 "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -dict=fuzz/session.dict \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/corpus" fuzz/corpus 2>&1 | tail -n 25
 status=${PIPESTATUS[0]}
+set -e
 if [ "$status" -ne 0 ]; then
   mkdir -p "$build_dir/fuzz-artifacts"
   cp -r "$work/artifacts/." "$build_dir/fuzz-artifacts/" || true
