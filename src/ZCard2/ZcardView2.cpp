@@ -8,3 +8,7 @@ ZcardView2& ZcardView2::getInstance() {
 }
 
 void ZcardView2::showCard(const std::shared_ptr<ZcardModelInterface>&, int) {}
+
+void ZcardView2::hide() {}
+void ZcardView2::moveOut() {}
+void ZcardView2::moveIn() {}

@@ -8,3 +8,5 @@ ZChat2Controller& ZChat2Controller::getInstance() {
 void ZChat2Controller::handEnterChat(const std::vector<std::string>&) {}
 
 void ZChat2Controller::handAddChatMsg(const std::vector<std::string>&) {}
+
+void ZChat2Controller::clkChatBtn(rt::Event*) {}

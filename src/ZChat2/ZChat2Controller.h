@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace rt {
+class Event;
+}
+
 class ZChat2Controller {
  public:
   static ZChat2Controller& getInstance();
@@ -12,6 +16,9 @@ class ZChat2Controller {
   void handEnterChat(const std::vector<std::string>& fields);
   /// Adds a pushed chat line.
   void handAddChatMsg(const std::vector<std::string>& fields);
+
+  /// Tap handler: asks the server to enter the world chat.
+  void clkChatBtn(rt::Event* event = nullptr);
 
  private:
   ZChat2Controller() = default;

@@ -14,3 +14,5 @@ void ZMall2Controller::handleGoodUse(const std::vector<std::string>&) {}
 void ZMall2Controller::handleAddCash(const std::vector<std::string>&) {}
 
 void ZMall2Controller::handleOrderCreation(const std::vector<std::string>&) {}
+
+void ZMall2Controller::clkItemBtn(rt::Event*) {}

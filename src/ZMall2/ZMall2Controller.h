@@ -1,10 +1,12 @@
 #pragma once
-// The mall controller. Until the feature is built, the operations that other parts call do nothing.
+// The mall controller, also the hub of the mall's events (dispatched on it). Until the feature is built, the operations that other parts call do nothing.
 
 #include <string>
 #include <vector>
 
-class ZMall2Controller {
+#include "runtime/events.h"
+
+class ZMall2Controller : public rt::EventDispatcher {
  public:
   static ZMall2Controller& getInstance();
 
@@ -18,6 +20,9 @@ class ZMall2Controller {
   void handleAddCash(const std::vector<std::string>& fields);
   /// Hands a created order to the platform's payment.
   void handleOrderCreation(const std::vector<std::string>& fields);
+
+  /// Tap handler: switches the mall screen to its items tab.
+  void clkItemBtn(rt::Event* event = nullptr);
 
  private:
   ZMall2Controller() = default;

@@ -11,6 +11,11 @@ class ZMsg2Model {
   /// Files the inbox messages of the login push.
   void initZMsg2Model(const std::vector<std::string>& fields);
 
+  /// The unread message count.
+  [[nodiscard]] int getNewMsgNum() const { return _newMsgNum; }
+  void setNewMsgNum(int n) { _newMsgNum = n; }
+
  private:
   ZMsg2Model() = default;
+  int _newMsgNum = 0;
 };

@@ -6,3 +6,5 @@ ZNickSet& ZNickSet::getInstance() {
 }
 
 void ZNickSet::handleSetNick(const std::vector<std::string>&) {}
+
+void ZNickSet::hide() {}

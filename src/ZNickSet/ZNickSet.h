@@ -11,6 +11,9 @@ class ZNickSet {
   /// Handles the answer to a nickname, accepted or refused.
   void handleSetNick(const std::vector<std::string>& fields);
 
+  /// Hides the view.
+  void hide();
+
  private:
   ZNickSet() = default;
 };

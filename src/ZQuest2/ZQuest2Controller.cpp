@@ -6,3 +6,5 @@ ZQuest2Controller& ZQuest2Controller::getInstance() {
 }
 
 void ZQuest2Controller::handleQuest(const std::vector<std::string>&) {}
+
+void ZQuest2Controller::popQuestPane(int, int) {}

@@ -12,6 +12,9 @@ class ZQuest2Controller {
   /// Handles a task draw answer, also a failed one and every energy-out result.
   void handleQuest(const std::vector<std::string>& fields);
 
+  /// Fills the task screen for a task kind (and gate) and opens it as a full screen.
+  void popQuestPane(int taskType, int gateId = 0);
+
  private:
   ZQuest2Controller() = default;
 };

@@ -8,3 +8,7 @@ ZQuest2View& ZQuest2View::getInstance() {
 void ZQuest2View::initQuestList(int, int) {}
 
 void ZQuest2View::resetScroll() {}
+
+void ZQuest2View::hide() {}
+void ZQuest2View::moveOut() {}
+void ZQuest2View::moveIn() {}

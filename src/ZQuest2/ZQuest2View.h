@@ -10,6 +10,15 @@ class ZQuest2View {
   /// Scrolls the task list back to its top.
   void resetScroll();
 
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
  private:
   ZQuest2View() = default;
 };

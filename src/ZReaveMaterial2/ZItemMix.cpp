@@ -10,3 +10,8 @@ void ZItemMix::handleAllBookInfo(const std::vector<std::string>&) {}
 void ZItemMix::handleItemGet(const std::vector<std::string>&) {}
 
 void ZItemMix::rerender() {}
+
+void ZItemMix::show() {}
+void ZItemMix::hide() {}
+void ZItemMix::moveOut() {}
+void ZItemMix::moveIn() {}

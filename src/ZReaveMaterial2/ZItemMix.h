@@ -18,6 +18,18 @@ class ZItemMix {
   /// The fragment item id last chosen.
   int lastClkMaterialId = 0;
 
+  /// Opens the screen.
+  void show();
+
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
  private:
   ZItemMix() = default;
 };

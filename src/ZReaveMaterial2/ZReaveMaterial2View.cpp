@@ -6,3 +6,7 @@ ZReaveMaterial2View& ZReaveMaterial2View::getInstance() {
 }
 
 void ZReaveMaterial2View::show() {}
+
+void ZReaveMaterial2View::hide() {}
+void ZReaveMaterial2View::moveOut() {}
+void ZReaveMaterial2View::moveIn() {}

@@ -11,6 +11,15 @@ class ZTroopMatch2 {
   /// Shows the attacker's and the defender's troops side by side.
   void handleTroopVs(const std::vector<std::string>& fields);
 
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
  private:
   ZTroopMatch2() = default;
 };

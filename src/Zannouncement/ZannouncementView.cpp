@@ -6,3 +6,7 @@ ZannouncementView& ZannouncementView::getInstance() {
 }
 
 void ZannouncementView::show() {}
+
+void ZannouncementView::hide() {}
+void ZannouncementView::moveOut() {}
+void ZannouncementView::moveIn() {}

@@ -8,6 +8,15 @@ class ZannouncementView {
   /// Shows the board.
   void show();
 
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
  private:
   ZannouncementView() = default;
 };

@@ -6,3 +6,6 @@ ZbeginnerGuildControl& ZbeginnerGuildControl::getInstance() {
 }
 
 void ZbeginnerGuildControl::doBenginnerGuild(int) {}
+
+void ZbeginnerGuildControl::doReaveItemGuideIfNeed() {}
+void ZbeginnerGuildControl::doReaveMaterialGuideIfNeed() {}

@@ -8,6 +8,12 @@ class ZbeginnerGuildControl {
   /// Shows the given guide step when it is the current one.
   void doBenginnerGuild(int step);
 
+  /// Shows the item plunder guide's step when the server enabled that guide.
+  void doReaveItemGuideIfNeed();
+
+  /// Shows the fragment plunder guide's current step when the server enabled that guide.
+  void doReaveMaterialGuideIfNeed();
+
  private:
   ZbeginnerGuildControl() = default;
 };

@@ -8,3 +8,7 @@ ZItemUseAndBuy& ZItemUseAndBuy::getInstance() {
 void ZItemUseAndBuy::render(const std::string&, int) {}
 
 void ZItemUseAndBuy::show() {}
+
+void ZItemUseAndBuy::hide() {}
+void ZItemUseAndBuy::moveOut() {}
+void ZItemUseAndBuy::moveIn() {}

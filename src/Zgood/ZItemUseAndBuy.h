@@ -13,6 +13,15 @@ class ZItemUseAndBuy {
   /// Shows the popup over the current screen.
   void show();
 
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
  private:
   ZItemUseAndBuy() = default;
 };

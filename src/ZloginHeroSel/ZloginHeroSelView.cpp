@@ -6,3 +6,5 @@ ZloginHeroSelView& ZloginHeroSelView::getInstance() {
 }
 
 void ZloginHeroSelView::show(const std::vector<std::string>&) {}
+
+void ZloginHeroSelView::hide() {}

@@ -11,6 +11,9 @@ class ZloginHeroSelView {
   /// Starts the choice.
   void show(const std::vector<std::string>& fields);
 
+  /// Hides the view.
+  void hide();
+
  private:
   ZloginHeroSelView() = default;
 };

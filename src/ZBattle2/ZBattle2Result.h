@@ -1,0 +1,19 @@
+#pragma once
+// The fight result popup. Until the feature is built, the operations that other parts call do nothing.
+
+class ZBattle2Result {
+ public:
+  static ZBattle2Result& getInstance();
+
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
+ private:
+  ZBattle2Result() = default;
+};

@@ -1,0 +1,198 @@
+#include "ZHome2/ZHome2View.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "ZActivity/ZActivityView.h"
+#include "ZAlert/ZAlert.h"
+#include "ZCardList2/ZCardList2View.h"
+#include "ZCardSelect2/ZCardSelect2Controller.h"
+#include "ZChat2/ZChat2Controller.h"
+#include "ZFriend2/ZFriend2Controller.h"
+#include "ZHome2/ZHome2Controller.h"
+#include "ZMainUi2/ZMainUi2Controller.h"
+#include "ZMainUi2/ZMainUi2Model.h"
+#include "ZMainUi2/ZMainUi2View.h"
+#include "ZMall2/ZMall2Controller.h"
+#include "ZReaveItem2/ZReaveItem2View.h"
+#include "ZTroop2/ZTroop2Model.h"
+#include "ZTroop2/ZTroop2SelectCard.h"
+#include "ZTroop2/ZTroop2View.h"
+#include "ZUserInfo2/ZUserInfo2View.h"
+#include "Zalthetic/ZaltheticView.h"
+#include "Zgate2/ZgateView.h"
+#include "ZinitLoading.h"
+#include "Zrank/ZrankView.h"
+#include "common/ZArtwork.h"
+#include "common/ZProcessing.h"
+#include "common/Zcommon.h"
+#include "config/Zconfig.h"
+#include "config/ZconfigLocation.h"
+#include "runtime/artwork.h"
+
+namespace {
+
+constexpr double OFFSET = Zconfig::moveOutOffsetX;
+
+// A decimal number; a missing part or one that is no number reads as 0.
+long long readNumber(std::string_view text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return (ec == std::errc() && p == end) ? value : 0;
+}
+
+template <class T>
+std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
+  auto& c = rt::child<T>(root, name);
+  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
+}
+
+}  // namespace
+
+ZHome2View& ZHome2View::getInstance() {
+  static ZHome2View instance;
+  return instance;
+}
+
+ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
+  auto& root = *_view;
+  // The front layer is drawn above the main frame, so it lives beside the screen on the root container.
+  _frontUi = childPtr<rt::Container>(root, "frontUi");
+  _frontUi->removeFromParent();
+  newMsgNum = childPtr<rt::TextField>(*_frontUi, "newMsgNum");
+  newMsgNumBg = childPtr<rt::DisplayObject>(*_frontUi, "newMsgNumBg");
+  noWarCd = childPtr<rt::TextField>(root, "noWarCd");
+  _heroNum = &rt::child<rt::TextField>(root, "heroNum");
+  _apTxt = &rt::child<rt::TextField>(root, "apTxt");
+  _dpTxt = &rt::child<rt::TextField>(root, "dpTxt");
+  _activityBg = childPtr<rt::DisplayObject>(root, "activityBg");
+  if (auto* ring = dynamic_cast<rt::Container*>(_activityBg.get())) ring->mouseChildren = false;
+  _activityBg->mouseEnabled = false;
+
+  const bool zandor = Zconfig::gameType == Zconfig::gameList.zandor;
+  if (zandor) noWarCd->setVisible(false);
+  _view->setVisible(false);
+  _frontUi->setVisible(false);
+
+  auto onDown = [&](const char* name, std::function<void()> handler) {
+    _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown,
+                                                               [h = std::move(handler)](rt::Event&) { h(); });
+  };
+  onDown("btnInstance", [] { ZgateView::getInstance().showZgateView(); });
+  onDown("btnArena", [] { ZaltheticView::getInstance().clickEnterAltheticBtn(); });
+  onDown("rankBtn", [] { ZrankView::getInstance().clickRankBtn(); });
+  onDown("btnItem2", [this] { _clkItemBtn(); });
+  onDown("btnActivity", [this] { _clkActivityBtn(); });
+  onDown("btnCityWar", [this] { _clkCityWarBtn(); });
+  if (zandor) _turnActivityBg();
+
+  onDown("btnCardList", [] { ZCardList2View::getInstance().enterCardList(); });
+  onDown("btnMyCards", [] { ZCardSelect2Controller::getInstance().cliCardSelBtn(); });
+  onDown("btnFriends", [] { ZFriend2Controller::getInstance().clkFriendBtn(); });
+  onDown("btnChat", [] { ZChat2Controller::getInstance().clkChatBtn(); });
+  onDown("btnSetting", [] { ZHome2Controller::getInstance().clkSettingBtn(); });
+  // The message button alone waits for a whole click.
+  _connections += rt::child<rt::DisplayObject>(root, "btnMsg").on(
+      rt::ev::Click, [](rt::Event& e) { ZHome2Controller::getInstance().clkMsgBtn(&e); });
+
+  newMsgNumBg->setVisible(false);
+}
+
+void ZHome2View::show() {
+  ZMainUi2Model::getInstance().currModule = Zconfig::moduleList.home;
+  auto& frame = ZMainUi2View::getInstance();
+  frame.hideAll();
+  const auto& stage = Zconfig::gameStage();
+  if (const auto& bg = ZinitLoading::getInstance().gameBgBm) {
+    bg->setVisible(true);
+    stage->addChild(bg);
+  }
+  stage->addChild(_view);
+  stage->addChild(frame.view());
+  stage->addChild(_frontUi);
+  _view->setVisible(true);
+  _frontUi->setVisible(true);
+  frame.showNoticeBar();
+  frame.showUserInfo();
+  // A tap in the seat strip, while it stands here, first opens the troop screen.
+  ZTroop2Model::getInstance().setIsNeedShow(true);
+  setHeroSelectToMain();
+  ZProcessing::getInstance().hide();
+}
+
+void ZHome2View::setHeroSelectToMain() {
+  const auto& strip = ZTroop2View::getInstance().itemSelect;
+  if (!strip) return;
+  Zcommon::setCompLoaction(*strip, "heroSelect", ZconfigLocation::HOME());
+  _view->addChild(strip);
+}
+
+void ZHome2View::hide() {
+  _view->setVisible(false);
+  _frontUi->setVisible(false);
+}
+
+void ZHome2View::setTroopHeroNum(const std::string& text) {
+  const std::string_view all(text);
+  const auto tick = all.find(Zconfig::SAPERATOR.level_2);
+  const long long max = readNumber(all.substr(0, tick));
+  const long long inUse = tick == std::string_view::npos ? 0 : readNumber(all.substr(tick + 1));
+  const std::string shown = std::to_string(inUse) + "/" + std::to_string(max);
+  _heroNum->setText(shown);
+  ZUserInfo2View::getInstance().setHeroNum(shown);
+  ZReaveItem2View::getInstance().setHeroNum(shown);
+  if (const auto& f = ZTroop2View::getInstance().troopHeroNum) f->setText(shown);
+  if (const auto& f = ZTroop2SelectCard::getInstance().troopNum) f->setText(shown);
+}
+
+void ZHome2View::setAp(const std::string& text) {
+  _apTxt->setText(text);
+  ZUserInfo2View::getInstance().setAp(text);
+  ZReaveItem2View::getInstance().setAp(text);
+}
+
+void ZHome2View::setDp(const std::string& text) {
+  _dpTxt->setText(text);
+  ZUserInfo2View::getInstance().setDp(text);
+  ZReaveItem2View::getInstance().setDp(text);
+}
+
+void ZHome2View::moveOut() {
+  if (_view->x() >= OFFSET) return;
+  _posX = _view->x();
+  _view->setX(_view->x() + OFFSET);
+  _frontUi->setX(_frontUi->x() + OFFSET);
+}
+
+void ZHome2View::moveIn() {
+  if (std::ceil(_view->x()) < OFFSET) return;
+  _view->setX(_posX);
+  _frontUi->setX(_frontUi->x() - OFFSET);
+}
+
+// One full turn at constant speed; its end starts the next, so the ring turns for the whole run.
+void ZHome2View::_turnActivityBg() {
+  _activityTurn += 360;
+  _activityTween = rt::tween(_activityBg, {.to = {.rotation = double(_activityTurn)},
+                                           .duration = ACTIVITY_TURN_MS,
+                                           .ease = rt::Ease::Linear,
+                                           .onComplete = [this] { _turnActivityBg(); }});
+  if (_activityTurn >= 360) _activityTurn = 0;
+}
+
+void ZHome2View::_clkItemBtn() {
+  ZMainUi2Controller::getInstance().clkMall();
+  ZMall2Controller::getInstance().clkItemBtn();
+}
+
+void ZHome2View::_clkActivityBtn() {
+  ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
+  ZActivityView::getInstance().show();
+}
+
+void ZHome2View::_clkCityWarBtn() {
+  ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
+  ZAlert::getInstance().setContent(CITY_WAR_NOTICE);
+  ZAlert::getInstance().show();
+}

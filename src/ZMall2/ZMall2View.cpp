@@ -1,0 +1,19 @@
+#include "ZMall2/ZMall2View.h"
+
+#include "common/Zsock.h"
+#include "config/ZsrvCode.h"
+
+ZMall2View& ZMall2View::getInstance() {
+  static ZMall2View instance;
+  return instance;
+}
+
+ZMall2View::ZMall2View() {
+  // The owned counts feed the use-or-buy popups long before the mall is opened.
+  Zsock::getSock().send(ZsrvCode::MALL_GET_GOOD_NUM);
+}
+
+void ZMall2View::show() {}
+void ZMall2View::hide() {}
+void ZMall2View::moveOut() {}
+void ZMall2View::moveIn() {}

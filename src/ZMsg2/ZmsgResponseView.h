@@ -1,0 +1,19 @@
+#pragma once
+// The message action dialog. Until the feature is built, the operations that other parts call do nothing.
+
+class ZmsgResponseView {
+ public:
+  static ZmsgResponseView& getInstance();
+
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
+ private:
+  ZmsgResponseView() = default;
+};

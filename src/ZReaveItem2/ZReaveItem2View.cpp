@@ -1,0 +1,24 @@
+#include "ZReaveItem2/ZReaveItem2View.h"
+
+#include "common/Zsock.h"
+#include "config/ZsrvCode.h"
+
+ZReaveItem2View& ZReaveItem2View::getInstance() {
+  static ZReaveItem2View instance;
+  return instance;
+}
+
+ZReaveItem2View::ZReaveItem2View() {
+  // The opponent list and the nemesis list are asked for as soon as the screen exists, so both are filled by the
+  // time the player first opens it.
+  Zsock::getSock().send(ZsrvCode::REAVE_ITEM_LIST);
+  Zsock::getSock().send(ZsrvCode::REAVE_ITEM_ENEMY_LIST);
+}
+
+void ZReaveItem2View::show() {}
+void ZReaveItem2View::hide() {}
+void ZReaveItem2View::moveOut() {}
+void ZReaveItem2View::moveIn() {}
+void ZReaveItem2View::setAp(const std::string&) {}
+void ZReaveItem2View::setDp(const std::string&) {}
+void ZReaveItem2View::setHeroNum(const std::string&) {}

@@ -1,0 +1,26 @@
+#pragma once
+// The troop's card chooser. Until the feature is built, the operations that other parts call do nothing.
+
+#include <memory>
+
+#include "runtime/display.h"
+
+class ZTroop2SelectCard {
+ public:
+  static ZTroop2SelectCard& getInstance();
+
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
+  /// The seats in use and the number of seats.
+  std::shared_ptr<rt::TextField> troopNum = std::make_shared<rt::TextField>();
+
+ private:
+  ZTroop2SelectCard() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The activity card picker. Until the feature is built, the operations that other parts call do nothing.
+
+class ZactivitySelView {
+ public:
+  static ZactivitySelView& getInstance();
+
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
+ private:
+  ZactivitySelView() = default;
+};

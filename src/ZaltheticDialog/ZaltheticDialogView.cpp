@@ -1,0 +1,10 @@
+#include "ZaltheticDialog/ZaltheticDialogView.h"
+
+ZaltheticDialogView& ZaltheticDialogView::getInstance() {
+  static ZaltheticDialogView instance;
+  return instance;
+}
+
+void ZaltheticDialogView::hide() {}
+void ZaltheticDialogView::moveOut() {}
+void ZaltheticDialogView::moveIn() {}

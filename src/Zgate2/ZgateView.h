@@ -1,0 +1,26 @@
+#pragma once
+// The gate list. Until the feature is built, the operations that other parts call do nothing.
+
+namespace rt {
+class Event;
+}
+
+class ZgateView {
+ public:
+  static ZgateView& getInstance();
+
+  /// Tap handler: opens the gate list.
+  void showZgateView(rt::Event* event = nullptr);
+
+  /// Hides the view.
+  void hide();
+
+  /// Shifts the view off the stage while a fight plays.
+  void moveOut();
+
+  /// Puts a moved-out view back.
+  void moveIn();
+
+ private:
+  ZgateView() = default;
+};

@@ -1,0 +1,10 @@
+#include "Zgood/ZgoodCardUiView.h"
+
+ZgoodCardUiView& ZgoodCardUiView::getInstance() {
+  static ZgoodCardUiView instance;
+  return instance;
+}
+
+void ZgoodCardUiView::hide() {}
+void ZgoodCardUiView::moveOut() {}
+void ZgoodCardUiView::moveIn() {}

@@ -1,0 +1,10 @@
+#include "ZresSkill/ZresSkillView.h"
+
+ZresSkillView& ZresSkillView::getInstance() {
+  static ZresSkillView instance;
+  return instance;
+}
+
+void ZresSkillView::hide() {}
+void ZresSkillView::moveOut() {}
+void ZresSkillView::moveIn() {}

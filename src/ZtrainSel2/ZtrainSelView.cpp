@@ -1,0 +1,10 @@
+#include "ZtrainSel2/ZtrainSelView.h"
+
+ZtrainSelView& ZtrainSelView::getInstance() {
+  static ZtrainSelView instance;
+  return instance;
+}
+
+void ZtrainSelView::hide() {}
+void ZtrainSelView::moveOut() {}
+void ZtrainSelView::moveIn() {}
