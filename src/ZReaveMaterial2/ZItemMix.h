@@ -1,8 +1,11 @@
 #pragma once
 // The book mixing screen. Until the feature is built, the operations that other parts call do nothing.
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "runtime/display.h"
 
 class ZItemMix {
  public:
@@ -17,6 +20,9 @@ class ZItemMix {
 
   /// The fragment item id last chosen.
   int lastClkMaterialId = 0;
+
+  /// The peace shield's remaining time, written by the account's shield countdown.
+  std::shared_ptr<rt::TextField> noWarCd = std::make_shared<rt::TextField>();
 
   /// Opens the screen.
   void show();

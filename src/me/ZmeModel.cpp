@@ -1,14 +1,164 @@
 #include "me/ZmeModel.h"
 
+#include "ZHome2/ZHome2View.h"
+#include "ZMainUi2/ZMainUi2View.h"
+#include "ZTroop2/ZTroop2Hero.h"
+#include "ZTroop2/ZTroop2View.h"
+#include "ZUserInfo2/ZUserInfo2View.h"
+#include "common/Zcommon.h"
+#include "common/Zsock.h"
 #include "config/Zconfig.h"
+#include "config/ZsrvCode.h"
+#include "me/ZmeFields.h"
+#include "runtime/app.h"
+#include "runtime/store.h"
+#include "sockBusiness/ZsockBusiness.h"
+#include "user/ZLogin.h"
+
+namespace {
+
+// The values of a login result's first data field, in the order the server writes them.
+enum PlayerStatus : std::size_t {
+  LEVEL,
+  LV_EXP,
+  CASH,
+  MONEY,
+  ENERGY,
+  PHYSICAL,
+  ENERGY_MAX,
+  LV_MAX_EXP,
+  PHYSICAL_MAX,
+  NICK,
+  PASSWD,
+};
+
+// The values of one troop seat.
+enum TroopSeat : std::size_t { SEAT_ID, HERO_ID, WEAPON_ID, DEFENCE_ID, HORSE_ID, BOOK_ID };
+
+// The fields of a message after its code: the result, then the data fields.
+constexpr std::size_t DATA_1 = 1;
+constexpr std::size_t DATA_2 = 2;
+
+}  // namespace
 
 ZmeModel& ZmeModel::getInstance() {
   static ZmeModel instance;
   return instance;
 }
 
-void ZmeModel::handleLoginResult(const std::vector<std::string>&) {}
+ZmeModel::ZmeModel() : _so(&Zcommon::getSo()) {}
 
-void ZmeModel::handleHeroCastInfo(const std::vector<std::string>&) {}
+void ZmeModel::setUserLevel(uint32_t level, Repaint repaint) {
+  _userLevel = level;
+  if (repaint == Repaint::No) return;
+  ZMainUi2View::getInstance().setLv(level);
+  ZUserInfo2View::getInstance().setLv(level);
+}
+
+void ZmeModel::setLvExp(uint32_t exp, Repaint repaint) {
+  _lvExp = exp;
+  if (repaint == Repaint::Yes) ZMainUi2View::getInstance().repaintExp();
+}
+
+void ZmeModel::addLvExp(uint32_t n) { setLvExp(_lvExp + n); }
+
+void ZmeModel::setCash(int32_t n, Repaint repaint) {
+  _cash = n > 0 ? n : 0;
+  if (repaint == Repaint::No) return;
+  ZMainUi2View::getInstance().setCash(_cash);
+  ZUserInfo2View::getInstance().setCash(_cash);
+}
+
+void ZmeModel::setMoney(int32_t n, Repaint repaint) {
+  _money = n > 0 ? n : 0;
+  if (repaint == Repaint::No) return;
+  ZMainUi2View::getInstance().setMoney(_money);
+  ZUserInfo2View::getInstance().setMoney(_money);
+}
+
+void ZmeModel::addVm(int32_t n) {
+  // Summed in 64 bits: a large gain must not wrap round into a loss.
+  const int64_t sum = int64_t(_money) + n;
+  setMoney(sum > INT32_MAX ? INT32_MAX : int32_t(sum < 0 ? 0 : sum));
+}
+
+void ZmeModel::setEnergyExp(int32_t n) {
+  _energyExp = n;
+  ZMainUi2View::getInstance().setSpVal(n);
+  ZUserInfo2View::getInstance().setEnergyVal(n);
+}
+
+void ZmeModel::setPhysicalExp(int32_t n) {
+  _physicalExp = n;
+  ZMainUi2View::getInstance().setEpVal(n);
+  ZUserInfo2View::getInstance().setPhysicalVal(n);
+}
 
 int ZmeModel::getPlatformIdWithoutZero() { return Zconfig::platformId == 0 ? 1 : Zconfig::platformId; }
+
+rt::Store& ZmeModel::getShareobject() { return *_so; }
+
+void ZmeModel::saveAccountToSo(const std::string& nickname) {
+  ZMainUi2View::getInstance().setNick(nickname);
+  ZUserInfo2View::getInstance().setNick(nickname);
+  rt::Store& so = getShareobject();
+  so.set(SO_KEY_USERNAME, nickname);
+  // A store that cannot be written costs only the remembered nickname, which nothing reads back.
+  (void)so.flush();
+}
+
+void ZmeModel::handleLoginResult(const std::vector<std::string>& fields) {
+  if (!ZsockBusiness::isSuccess(fields)) return;
+  ZLogin::getInstance().hide();
+
+  const std::vector<std::string> status = zme::split(zme::textAt(fields, DATA_1), Zconfig::SAPERATOR.level_2);
+  setUserLevel(zme::numberAt<uint32_t>(status, LEVEL), Repaint::No);
+  setCash(zme::numberAt<int32_t>(status, CASH), Repaint::No);
+  setMoney(zme::numberAt<int32_t>(status, MONEY), Repaint::No);
+
+  energyMaxExp = zme::numberAt<uint32_t>(status, ENERGY_MAX);
+  physicalMaxExp = zme::numberAt<uint32_t>(status, PHYSICAL_MAX);
+  lvMaxExp = zme::numberAt<uint32_t>(status, LV_MAX_EXP);
+
+  // The experience bar is drawn now, against the maximum just stored.
+  setLvExp(zme::numberAt<uint32_t>(status, LV_EXP), Repaint::Yes);
+
+  // The energy and strength bars wait for the first energy and strength updates.
+  _energyExp = zme::numberAt<int32_t>(status, ENERGY);
+  _physicalExp = zme::numberAt<int32_t>(status, PHYSICAL);
+
+  nick = zme::textAt(status, NICK);
+  _passwd = zme::textAt(status, PASSWD);
+  saveAccountToSo(nick);
+
+  ZMainUi2View::getInstance().show();
+  ZHome2View::getInstance().show();
+
+  _subscribePush();
+}
+
+void ZmeModel::_subscribePush() {
+  // The desktop has no push notifications: no token, nothing to subscribe to.
+  const auto& token = rt::app().pushToken;
+  if (!token || token->empty()) return;
+  Zsock::getSock().send(ZsrvCode::SAVE_PUSH_TOKEN_ID, {*token});
+}
+
+void ZmeModel::handleHeroCastInfo(const std::vector<std::string>& fields) {
+  if (!ZsockBusiness::isSuccess(fields)) return;
+  ZHome2View::getInstance().setTroopHeroNum(zme::textAt(fields, DATA_1));
+  initTroopHeroes(zme::textAt(fields, DATA_2));
+  ZTroop2View::getInstance().initHeroView();
+}
+
+void ZmeModel::initTroopHeroes(const std::string& list) {
+  ZTroop2Hero::removeAll();
+  for (const std::string& seatText : zme::split(list, Zconfig::SAPERATOR.level_2)) {
+    // An empty text (an empty list, or a stray separator) is no seat: it would make a seat 0 of zeros.
+    if (seatText.empty()) continue;
+    const std::vector<std::string> seat = zme::split(seatText, Zconfig::SAPERATOR.level_3);
+    ZTroop2Hero::create(zme::numberAt<uint32_t>(seat, SEAT_ID), zme::numberAt<uint32_t>(seat, HERO_ID),
+                        zme::numberAt<uint32_t>(seat, WEAPON_ID), zme::numberAt<uint32_t>(seat, DEFENCE_ID),
+                        zme::numberAt<uint32_t>(seat, HORSE_ID), zme::numberAt<uint32_t>(seat, BOOK_ID));
+  }
+}
