@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""The login and the account against the stand-in server, beyond the first exchange: a login elsewhere and the
+way back in, a server that refuses connections for a while, uc logins that do not get through, and the server
+clock under the peace shield.
+
+    python3 tests/e2e/e2e_login_session.py --zclient build/zclient --case elsewhere --workdir /tmp/e2e
+
+Exit status 0 passes, 1 fails, 77 skips (the login screen is not built yet).
+"""
+
+from __future__ import annotations
+
+import argparse
+import os
+import shutil
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import SKIP, HarnessError, Zclient, make_settings, report_failure, visible_nodes  # noqa: E402
+from e2e_login import (UCID, Skip, account, check_login_request, client_settings, reach_login_screen,  # noqa: E402
+                       start_client, start_server)
+
+ENDPOINT = "/php_uc/test.php"
+# What the client says when the uc login does not get through (the start of each toast).
+CANCELLED = "平台登录未完成"
+WEB_FAILED = "无法获取账号信息"
+LOGIN_AT_OTHER = "当前账号在别处登录了"
+
+
+def login_rule(nick: str = "逍遥子") -> dict:
+    """Every login request is answered with the server clock and the account."""
+    return {"code": 2018, "then": [{"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
+                                   {"send": account(nick)}]}
+
+
+def nickname(client: Zclient) -> str | None:
+    return client.text("userInfo/nickname")
+
+
+def endpoint_asks(server) -> list[dict]:
+    return [e for e in server.events("http") if e["path"] == ENDPOINT]
+
+
+def toast_shown(client: Zclient, text: str) -> list:
+    return visible_nodes(client.tree(), text_contains=text)
+
+
+def assert_secret_kept(client: Zclient, sid: str):
+    """The platform session id travels to the web endpoint only: it is on no screen and in no output."""
+    assert sid not in client.stderr(), "the session id reached the client's error output"
+    assert sid not in client.command("tree"), "the session id is shown on the screen"
+
+
+def cpu_seconds(pid: int) -> float:
+    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # utime and stime, fields 14 and 15 of the whole line (12 and 13 after the command name).
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def case_elsewhere(args) -> None:
+    """A login elsewhere returns to the login screen with the alert; an activation logs in again by itself
+    (with the uc user id already known), and so does the first-play button after a second one."""
+    scenario = {"description": "The account logs in elsewhere twice.", "uc": {"ucid": UCID}, "rules": [login_rule()]}
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        sid = client_settings(client)["sdkSessionId"]
+        reach_login_screen(client)
+        client.tap("btnFirstPlay")
+        first = check_login_request(server, client, sid)
+        client.until(lambda: nickname(client) == "逍遥子", "the account in the info bar")
+        assert not client.shown("btnFirstPlay")
+
+        server.push("2002|0")
+        client.until(lambda: client.shown("btnFirstPlay"), "the login screen after the login elsewhere")
+        assert toast_shown(client, LOGIN_AT_OTHER), "no alert about the login elsewhere"
+        server.wait_event(lambda: [e for e in server.events("disconnect") if e["connection"] == first["connection"]],
+                          "the client closing its connection", pump=client)
+        assert server.status()["connections"] == [], server.status()
+
+        # Past the five seconds in which a second login answer would be dropped, the application comes back
+        # to the front: it connects and sends the login by itself, without a new platform login.
+        client.wait(5000)
+        client.activate()
+        again = server.wait_request(2018, since=first["seq"], pump=client)
+        assert again["connection"] == first["connection"] + 1, again
+        assert again["fields"] == [UCID, client_settings(client)["defaultPwd"], "3"], again["fields"]
+        assert len(endpoint_asks(server)) == 1, endpoint_asks(server)
+        client.until(lambda: not client.shown("btnFirstPlay"), "the login screen hidden by the second login")
+
+        # The second time the player presses first play: a new connection with the platform login.
+        client.wait(5000)
+        server.push("2002|0")
+        client.until(lambda: client.shown("btnFirstPlay"), "the login screen after the second login elsewhere")
+        client.tap("btnFirstPlay")
+        third = check_login_request(server, client, sid, since=again["seq"])
+        assert third["connection"] == again["connection"] + 1, third
+        assert len(endpoint_asks(server)) == 2, endpoint_asks(server)
+        client.until(lambda: not client.shown("btnFirstPlay"), "the login screen hidden by the third login")
+        assert client.json_command("store").get("username") == "逍遥子"
+        assert_secret_kept(client, sid)
+
+
+def case_refused(args) -> None:
+    """The server refuses connections for a while: the client waits between attempts (no busy loop) and gets
+    in, with the platform login, once the server listens again."""
+    scenario = {"description": "The game port is closed for a while.", "uc": {"ucid": UCID}, "rules": [login_rule()]}
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        sid = client_settings(client)["sdkSessionId"]
+        reach_login_screen(client)
+        server.refuse(2500)
+        client.tap("btnFirstPlay")
+
+        # Nothing moves the client's clock now: a client that retried at once would spin on refused connects.
+        before = cpu_seconds(client.proc.pid)
+        time.sleep(1.5)
+        spent = cpu_seconds(client.proc.pid) - before
+        assert spent < 0.5, f"the client used {spent:.2f} s of processor time in 1.5 s while refused"
+        assert server.status()["connectionsSeen"] == 0
+
+        back_at = None
+        deadline = time.monotonic() + 60
+        while not server.requests(2018):
+            if time.monotonic() > deadline:
+                raise HarnessError("the client did not get in after the server came back")
+            now = int(client.wait(250))
+            if back_at is None and server.status()["listening"]:
+                back_at = now
+        got_in = int(client.wait(0))
+        assert back_at is not None
+        # The longest wait between attempts is 30 s of the client's clock.
+        assert got_in - back_at <= 31000, (back_at, got_in)
+        req = check_login_request(server, client, sid)
+        assert req["connection"] == 1 and server.status()["connectionsSeen"] == 1, server.status()
+        client.until(lambda: nickname(client) == "逍遥子", "the account in the info bar")
+
+
+def case_ucfail(args) -> None:
+    """The web endpoint fails once: a toast, no login request, and the first-play button works again."""
+    scenario = {"description": "The uc endpoint fails on its first request.", "uc": {"ucid": UCID},
+                "web": [{"path": ENDPOINT, "status": 500, "body": "down", "times": 1}], "rules": [login_rule()]}
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        sid = client_settings(client)["sdkSessionId"]
+        reach_login_screen(client)
+        client.tap("btnFirstPlay")
+        client.until(lambda: toast_shown(client, WEB_FAILED), "the toast of the failed web request")
+        assert [e["status"] for e in endpoint_asks(server)] == [500]
+        assert not server.requests(2018), "a login request went out without the uc user id"
+        assert_secret_kept(client, sid)
+
+        client.tap("btnFirstPlay")
+        req = check_login_request(server, client, sid, since=endpoint_asks(server)[0]["seq"])
+        assert req["connection"] == 2, req
+        client.until(lambda: nickname(client) == "逍遥子", "the account in the info bar")
+
+
+def case_cancelled(args) -> None:
+    """A platform login that yields no session: a toast, nothing asked or sent, and the button works again."""
+    scenario = {"description": "The platform login fails.", "uc": {"ucid": UCID}, "rules": [login_rule()]}
+    with start_server(args, scenario) as server:
+        workdir = os.path.join(args.workdir, "client")
+        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data"), "sdkSessionId": ""})
+        args.client = client = Zclient(args.zclient, settings, workdir)
+        with client:
+            reach_login_screen(client)
+            client.tap("btnFirstPlay")
+            client.until(lambda: toast_shown(client, CANCELLED), "the toast of the failed platform login")
+            assert not endpoint_asks(server) and not server.requests(2018)
+            seen = server.status()["connectionsSeen"]
+            client.tap("btnFirstPlay")
+            client.until(lambda: server.status()["connectionsSeen"] == seen + 1, "a new connection")
+
+
+def case_clock(args) -> None:
+    """The server clock, an hour ahead of the client's, counts the peace shield: a shield that ends a minute
+    after the server's now shows about a minute, not an hour and a minute."""
+    scenario = {"description": "The server's clock is an hour ahead.", "uc": {"ucid": UCID},
+                "rules": [{"code": 2018, "then": [{"send": {"code": 2020, "result": "0", "data": ["${now+3600}"]}},
+                                                  {"send": account("逍遥子")}]}]}
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        reach_login_screen(client)
+        client.tap("btnFirstPlay")
+        client.until(lambda: nickname(client) == "逍遥子", "the account in the info bar")
+        server.push({"code": 9004, "result": "0", "data": ["${now+3660}"]})
+
+        def shield_seconds():
+            text = client.text("noWarCd") or ""
+            parts = text.split(":")
+            if len(parts) != 3 or not all(p.isdigit() for p in parts):
+                return None
+            seconds = int(parts[0]) * 3600 + int(parts[1]) * 60 + int(parts[2])
+            return seconds if seconds > 0 else None
+
+        left = client.until(shield_seconds, "the shield's time on the home screen")
+        # The client's clock moves only by its waits while the server's runs on: allow for the difference.
+        assert 30 <= left <= 90, client.text("noWarCd")
+        client.wait(3000)
+        assert shield_seconds() == left - 3, (left, client.text("noWarCd"))
+
+
+CASES = {"elsewhere": case_elsewhere, "refused": case_refused, "ucfail": case_ucfail, "cancelled": case_cancelled,
+         "clock": case_clock}
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--zclient", required=True)
+    ap.add_argument("--case", required=True, choices=sorted(CASES))
+    ap.add_argument("--workdir", required=True)
+    args = ap.parse_args()
+    args.workdir = os.path.join(args.workdir, "session-" + args.case)
+    shutil.rmtree(args.workdir, ignore_errors=True)
+    os.makedirs(args.workdir)
+    try:
+        CASES[args.case](args)
+    except Skip as e:
+        print(f"SKIP: {e}")
+        return SKIP
+    except (HarnessError, AssertionError):
+        traceback.print_exc()
+        report_failure(getattr(args, "client", None), getattr(args, "server", None))
+        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
+        return 1
+    print(f"PASS: {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
