@@ -62,12 +62,19 @@ def cpu_seconds(pid: int) -> float:
 
 
 def case_elsewhere(args) -> None:
-    """A login elsewhere returns to the login screen with the alert; an activation logs in again by itself
-    (with the uc user id already known), and so does the first-play button after a second one."""
-    scenario = {"description": "The account logs in elsewhere twice.", "uc": {"ucid": UCID}, "rules": [login_rule()]}
+    """The player chooses the first server; a login elsewhere returns to the login screen with the alert; an
+    activation logs in again by itself (with the uc user id already known), and so does the first-play button
+    after a second one, on the server chosen at first."""
+    scenario = {"description": "The account logs in elsewhere twice; only the first server listens.",
+                "uc": {"ucid": UCID}, "rules": [login_rule()],
+                # The screen opens on the last server, whose port refuses: only the chosen first one gets in.
+                "servers": [{"id": 1, "name": "听风一区"}, {"id": 2, "name": "踏雪二区", "port": 1}]}
     with start_server(args, scenario) as server, start_client(args, server) as client:
         sid = client_settings(client)["sdkSessionId"]
         reach_login_screen(client)
+        assert client.text("serverName") == "踏雪二区", client.text("serverName")
+        client.tap("leftBtn")
+        assert client.text("serverName") == "听风一区", client.text("serverName")
         client.tap("btnFirstPlay")
         first = check_login_request(server, client, sid)
         client.until(lambda: nickname(client) == "逍遥子", "the account in the info bar")
