@@ -1,6 +1,6 @@
 #include "ZHome2/ZHome2View.h"
+#include "common/ZserverFields.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "ZActivity/ZActivityView.h"
@@ -33,14 +33,6 @@
 namespace {
 
 constexpr double OFFSET = Zconfig::moveOutOffsetX;
-
-// A decimal number; a missing part or one that is no number reads as 0.
-long long readNumber(std::string_view text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  return (ec == std::errc() && p == end) ? value : 0;
-}
 
 template <class T>
 std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
@@ -136,8 +128,8 @@ void ZHome2View::hide() {
 void ZHome2View::setTroopHeroNum(const std::string& text) {
   const std::string_view all(text);
   const auto tick = all.find(Zconfig::SAPERATOR.level_2);
-  const long long max = readNumber(all.substr(0, tick));
-  const long long inUse = tick == std::string_view::npos ? 0 : readNumber(all.substr(tick + 1));
+  const long long max = zfield::toNumber<long long>(all.substr(0, tick));
+  const long long inUse = tick == std::string_view::npos ? 0 : zfield::toNumber<long long>(all.substr(tick + 1));
   const std::string shown = std::to_string(inUse) + "/" + std::to_string(max);
   _heroNum->setText(shown);
   ZUserInfo2View::getInstance().setHeroNum(shown);

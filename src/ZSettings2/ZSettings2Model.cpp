@@ -1,7 +1,7 @@
 #include "ZSettings2/ZSettings2Model.h"
 
 #include "common/Zcommon.h"
-#include "me/ZmeFields.h"
+#include "common/ZserverFields.h"
 #include "runtime/store.h"
 
 namespace {
@@ -41,5 +41,5 @@ void ZSettings2Model::saveMusicFlag() {
 
 // Fields: code, result, then the data fields; the second data field is the effects switch.
 void ZSettings2Model::initSetModel(const std::vector<std::string>& fields) {
-  isOpenEffect = zme::numberAt<int32_t>(fields, 3);
+  isOpenEffect = zfield::numberAt<int32_t>(fields, 3);
 }

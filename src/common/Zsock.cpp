@@ -1,7 +1,7 @@
 #include "common/Zsock.h"
+#include "common/ZserverFields.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "common/ZProcessing.h"
@@ -11,14 +11,6 @@
 
 namespace {
 
-// A port from its decimal text; 0 (which no connection reaches) for anything else.
-uint16_t portNumber(const std::string& text) {
-  unsigned value = 0;
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || p != end || value > 65535) return 0;
-  return static_cast<uint16_t>(value);
-}
 
 constexpr std::size_t PREFIX_LEN = Zconfig::MSG_LEN_LEN;
 
@@ -137,14 +129,14 @@ void Zsock::initSock(const std::string& addr, const std::string& port, const std
   Zsock::port = port;
   Zsock::policyFilePort = policyPort;
   Zsock::seperator = seperator;
-  getSock().socket().loadPolicyFile(addr, portNumber(policyPort));
+  getSock().socket().loadPolicyFile(addr, zfield::toNumber<uint16_t>(policyPort));
 }
 
 void Zsock::connectSrv() {
   _reconnect.disconnect();
   _reconnectWaiting = false;
   bytes.clear();
-  _socket->connect(addr, portNumber(port));
+  _socket->connect(addr, zfield::toNumber<uint16_t>(port));
 }
 
 void Zsock::close() { _socket->close(); }

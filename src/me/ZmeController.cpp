@@ -18,7 +18,7 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "config/ZconfigLang.h"
-#include "me/ZmeFields.h"
+#include "common/ZserverFields.h"
 #include "me/ZmeModel.h"
 #include "sockBusiness/ZsockBusiness.h"
 #include "user/ZLogin.h"
@@ -83,11 +83,11 @@ void ZmeController::loginAtOtherClient() {
 void ZmeController::handleUserUp(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
   ZmeModel& me = ZmeModel::getInstance();
-  me.energyMaxExp = zme::numberAt<uint32_t>(fields, DATA_1);
+  me.energyMaxExp = zfield::numberAt<uint32_t>(fields, DATA_1);
   // The new level starts with full energy; the bar and the panel show it at once.
   me.setEnergyExp(asSigned(me.energyMaxExp));
-  me.lvMaxExp = zme::numberAt<uint32_t>(fields, DATA_2);
-  me.setUserLevel(zme::numberAt<uint32_t>(fields, DATA_3));
+  me.lvMaxExp = zfield::numberAt<uint32_t>(fields, DATA_2);
+  me.setUserLevel(zfield::numberAt<uint32_t>(fields, DATA_3));
   ZuserUpLevelModel::getInstance().initZuserUpLevelModel(fields);
 }
 
@@ -98,11 +98,11 @@ void ZmeController::handleBindUser(const std::vector<std::string>&) {}
 void ZmeController::handleMoneyAndRmbChange(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
   ZmeModel& me = ZmeModel::getInstance();
-  me.setCash(zme::numberAt<int32_t>(fields, DATA_1));
-  me.setMoney(zme::numberAt<int32_t>(fields, DATA_2));
+  me.setCash(zfield::numberAt<int32_t>(fields, DATA_1));
+  me.setMoney(zfield::numberAt<int32_t>(fields, DATA_2));
 }
 
 void ZmeController::handleNoWarCdUpd(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
-  noWarCd->updateZcountDown(zme::numberAt<uint32_t>(fields, DATA_1));
+  noWarCd->updateZcountDown(zfield::numberAt<uint32_t>(fields, DATA_1));
 }

@@ -9,7 +9,7 @@
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
-#include "me/ZmeFields.h"
+#include "common/ZserverFields.h"
 #include "runtime/app.h"
 #include "runtime/store.h"
 #include "sockBusiness/ZsockBusiness.h"
@@ -111,24 +111,24 @@ void ZmeModel::handleLoginResult(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
   ZLogin::getInstance().hide();
 
-  const std::vector<std::string> status = zme::split(zme::textAt(fields, DATA_1), Zconfig::SAPERATOR.level_2);
-  setUserLevel(zme::numberAt<uint32_t>(status, LEVEL), Repaint::No);
-  setCash(zme::numberAt<int32_t>(status, CASH), Repaint::No);
-  setMoney(zme::numberAt<int32_t>(status, MONEY), Repaint::No);
+  const std::vector<std::string> status = zfield::split(zfield::textAt(fields, DATA_1), Zconfig::SAPERATOR.level_2);
+  setUserLevel(zfield::numberAt<uint32_t>(status, LEVEL), Repaint::No);
+  setCash(zfield::numberAt<int32_t>(status, CASH), Repaint::No);
+  setMoney(zfield::numberAt<int32_t>(status, MONEY), Repaint::No);
 
-  energyMaxExp = zme::numberAt<uint32_t>(status, ENERGY_MAX);
-  physicalMaxExp = zme::numberAt<uint32_t>(status, PHYSICAL_MAX);
-  lvMaxExp = zme::numberAt<uint32_t>(status, LV_MAX_EXP);
+  energyMaxExp = zfield::numberAt<uint32_t>(status, ENERGY_MAX);
+  physicalMaxExp = zfield::numberAt<uint32_t>(status, PHYSICAL_MAX);
+  lvMaxExp = zfield::numberAt<uint32_t>(status, LV_MAX_EXP);
 
   // The experience bar is drawn now, against the maximum just stored.
-  setLvExp(zme::numberAt<uint32_t>(status, LV_EXP), Repaint::Yes);
+  setLvExp(zfield::numberAt<uint32_t>(status, LV_EXP), Repaint::Yes);
 
   // The energy and strength bars wait for the first energy and strength updates.
-  _energyExp = zme::numberAt<int32_t>(status, ENERGY);
-  _physicalExp = zme::numberAt<int32_t>(status, PHYSICAL);
+  _energyExp = zfield::numberAt<int32_t>(status, ENERGY);
+  _physicalExp = zfield::numberAt<int32_t>(status, PHYSICAL);
 
-  nick = zme::textAt(status, NICK);
-  _passwd = zme::textAt(status, PASSWD);
+  nick = zfield::textAt(status, NICK);
+  _passwd = zfield::textAt(status, PASSWD);
   saveAccountToSo(nick);
 
   ZMainUi2View::getInstance().show();
@@ -146,19 +146,19 @@ void ZmeModel::_subscribePush() {
 
 void ZmeModel::handleHeroCastInfo(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
-  ZHome2View::getInstance().setTroopHeroNum(zme::textAt(fields, DATA_1));
-  initTroopHeroes(zme::textAt(fields, DATA_2));
+  ZHome2View::getInstance().setTroopHeroNum(zfield::textAt(fields, DATA_1));
+  initTroopHeroes(zfield::textAt(fields, DATA_2));
   ZTroop2View::getInstance().initHeroView();
 }
 
 void ZmeModel::initTroopHeroes(const std::string& list) {
   ZTroop2Hero::removeAll();
-  for (const std::string& seatText : zme::split(list, Zconfig::SAPERATOR.level_2)) {
+  for (const std::string& seatText : zfield::split(list, Zconfig::SAPERATOR.level_2)) {
     // An empty text (an empty list, or a stray separator) is no seat: it would make a seat 0 of zeros.
     if (seatText.empty()) continue;
-    const std::vector<std::string> seat = zme::split(seatText, Zconfig::SAPERATOR.level_3);
-    ZTroop2Hero::create(zme::numberAt<uint32_t>(seat, SEAT_ID), zme::numberAt<uint32_t>(seat, HERO_ID),
-                        zme::numberAt<uint32_t>(seat, WEAPON_ID), zme::numberAt<uint32_t>(seat, DEFENCE_ID),
-                        zme::numberAt<uint32_t>(seat, HORSE_ID), zme::numberAt<uint32_t>(seat, BOOK_ID));
+    const std::vector<std::string> seat = zfield::split(seatText, Zconfig::SAPERATOR.level_3);
+    ZTroop2Hero::create(zfield::numberAt<uint32_t>(seat, SEAT_ID), zfield::numberAt<uint32_t>(seat, HERO_ID),
+                        zfield::numberAt<uint32_t>(seat, WEAPON_ID), zfield::numberAt<uint32_t>(seat, DEFENCE_ID),
+                        zfield::numberAt<uint32_t>(seat, HORSE_ID), zfield::numberAt<uint32_t>(seat, BOOK_ID));
   }
 }

@@ -1,6 +1,6 @@
 #include "sockBusiness/ZsockBusiness.h"
+#include "common/ZserverFields.h"
 
-#include <charconv>
 
 #include "ZActivity/ZActivityController.h"
 #include "ZActivity/ZActivityModel.h"
@@ -85,43 +85,6 @@ constexpr std::string_view NO_FRAGMENT_WON = "-70005";
 
 // The stars from which a card bought in the mall is shown in the card popup rather than announced by a toast.
 constexpr int MALL_POPUP_MIN_STARS = 3;
-
-// Splits a message text at every level-1 separator, without a limit on the number of fields.
-std::vector<std::string> splitFields(std::string_view text) {
-  std::vector<std::string> fields;
-  const char sep = Zconfig::SAPERATOR.level_1[0];
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(sep, start);
-    if (at == std::string_view::npos) {
-      fields.emplace_back(text.substr(start));
-      return fields;
-    }
-    fields.emplace_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
-// Field 0 as the server code: an unsigned decimal number, 0 when it is empty or not such a number.
-unsigned readCode(const std::string& field) {
-  unsigned value = 0;
-  const char* end = field.data() + field.size();
-  auto [p, ec] = std::from_chars(field.data(), end, value);
-  return (ec == std::errc() && p == end) ? value : 0;
-}
-
-// A data field as an integer: 0 when it is missing or is no number.
-int readInt(const Fields& fields, std::size_t index) {
-  if (index >= fields.size()) return 0;
-  const std::string& s = fields[index];
-  int value = 0;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, value);
-  return (ec == std::errc() && p == end) ? value : 0;
-}
-
-// A data field as text: empty when it is missing.
-std::string readText(const Fields& fields, std::size_t index) { return index < fields.size() ? fields[index] : ""; }
 
 bool platformIs(const zcfg::PlatformRow& row) { return Zconfig::platformId == row.id; }
 
@@ -263,8 +226,8 @@ bool ZsockBusiness::isSuccess(const Fields& fields) {
 void ZsockBusiness::handleMsg(std::string_view text) { dispatch(text, table()); }
 
 void ZsockBusiness::dispatch(std::string_view text, const Table& table) {
-  Fields fields = splitFields(text);
-  const unsigned code = readCode(fields.front());
+  Fields fields = zfield::split(text, Zconfig::SAPERATOR.level_1);
+  const unsigned code = zfield::toNumber<unsigned>(fields.front());
   fields.erase(fields.begin());
   const std::string* result = fields.empty() ? nullptr : &fields.front();
 
@@ -320,7 +283,7 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   });
   t.challengesOut = plain("ZaltheticDialogModel::initChallengeNotEnoughMsg",
                           [] { ZaltheticDialogModel::getInstance().initChallengeNotEnoughMsg(); });
-  t.errorTip = onFields("ZTips::showErr", [](const Fields& f) { ZTips::getInstance().showErr(readText(f, 0)); });
+  t.errorTip = onFields("ZTips::showErr", [](const Fields& f) { ZTips::getInstance().showErr(zfield::textAt(f, 0)); });
 
   auto& r = t.routes;
   auto route = [&r](std::initializer_list<unsigned> codes, std::vector<Handler> handlers) {
@@ -407,7 +370,7 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
           ZTroop2Controller::getInstance().handleSetApAndDp(f);
         })});
   route({C::TROOP_UN_LOCK_TROOP_CONDITION}, {onFields("ZTroop2Model::unlockTroopCondition = d1", [](const Fields& f) {
-          ZTroop2Model::getInstance().unlockTroopCondition = readText(f, 1);
+          ZTroop2Model::getInstance().unlockTroopCondition = zfield::textAt(f, 1);
         })});
   route({C::REAVE_ITEM_TROOP}, {onFields("ZTroopMatch2::handleTroopVs",
                                          [](const Fields& f) { ZTroopMatch2::getInstance().handleTroopVs(f); })});
@@ -467,7 +430,7 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                   [](const Fields& f) { ZReaveMaterial2Controller::getInstance().handleList(f); }),
          plain("ZReaveMaterial2View::show", [] { ZReaveMaterial2View::getInstance().show(); })});
   route({C::REAVE_MATERIAL_ITEM_PROTOTYPE}, {onFields("ZItemMix::lastClkMaterialId = d1", [](const Fields& f) {
-          ZItemMix::getInstance().lastClkMaterialId = readInt(f, 1);
+          ZItemMix::getInstance().lastClkMaterialId = zfield::numberAt<int>(f, 1);
         })});
   route({C::ITEM_ADD_WEAPON, C::ITEM_ADD_ARMOR, C::ITEM_ADD_HORSE, C::ITEM_ADD_BOOK, C::ITEM_ADD_MATERIAL},
         {onFields("ZReaveMaterial2Controller::handlePkGetBook",

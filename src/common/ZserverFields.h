@@ -1,6 +1,6 @@
 #pragma once
-// Reading the account's server fields: numbers are decimal text, and a value that is missing or is no number of
-// the field's type reads as 0; a missing text reads as empty.
+// Reading server fields: numbers are decimal text, and a value that is missing or is no number of the field's
+// type reads as 0; a missing text reads as empty.
 
 #include <charconv>
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zme {
+namespace zfield {
 
 /// A decimal number of type T, 0 when the text is empty, is no such number or does not fit.
 template <class T>
@@ -46,4 +46,4 @@ template <class T>
   }
 }
 
-}  // namespace zme
+}  // namespace zfield
