@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The client's start-up against the stand-in's web side: the network check, then every data table.
+"""The client's start-up against the stand-in's web side: the network check, then every data table, loaded
+behind the progress bar up to the login screen.
 
-    python3 tests/e2e/e2e_startup.py --zclient build/zclient --workdir /tmp/e2e
+    python3 tests/e2e/e2e_startup.py --zclient build/zclient --workdir /tmp/e2e [--case network|loading]
 
 Exit status 0 passes, 1 fails.
 """
@@ -12,6 +13,7 @@ import argparse
 import os
 import shutil
 import sys
+import time
 import traceback
 from urllib.parse import urlsplit
 
@@ -56,21 +58,62 @@ def run(args) -> None:
             assert not client.shown("ZAlertNPCUi"), "the no-network dialog stayed after the network came back"
 
 
+def run_loading(args) -> None:
+    """The tables come over HTTP while the bar stands; one held back keeps the login screen away until it is in,
+    and one that fails does not stop the start-up."""
+    held, failed = "heroPrototype", "announcementPrototype"
+    scenario = {"description": "One table answers late, one not at all.",
+                "web": [{"pathRe": rf".*/prototype/{held}\.json", "delayMs": 4000, "times": 1},
+                        {"pathRe": rf".*/prototype/{failed}\.json", "status": 404}]}
+    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
+    with server:
+        workdir = os.path.join(args.workdir, "client")
+        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
+        args.client = client = Zclient(args.zclient, settings, workdir)
+        with client:
+            def answered():
+                return {os.path.basename(e["path"]) for e in server.events("http")}
+
+            # The client's clock stands still here (no wait), so nothing but the network moves it on; the
+            # answers arrive while it idles between commands.
+            others = {f"{t}.json" for t in TABLES if t != held}
+            deadline = time.monotonic() + 3
+            while not others <= answered():
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"tables not answered: {sorted(others - answered())}")
+                time.sleep(0.05)
+            time.sleep(0.2)
+            bar = client.tree("loadBarNew")
+            mask = client.find("loadBarNew/mask")
+            assert bar["visible"] and mask and mask["visible"], (bar, mask)
+            track = next(c for c in bar["children"] if c["name"] != "mask" and c["kind"] != "text")
+            assert 0 < mask["width"] < track["width"], f"bar at {mask['width']} of {track['width']}"
+            assert not client.shown("btnFirstPlay"), "the login screen came before every table was in"
+            assert f"{held}.json" not in answered()
+
+            client.until(lambda: client.shown("btnFirstPlay"), "the login screen after the last table")
+            statuses = {os.path.basename(e["path"]): e["status"] for e in server.events("http")}
+            assert statuses[f"{held}.json"] == 200 and statuses[f"{failed}.json"] == 404, statuses
+            assert client.find("loadBarNew") is None, "the progress bar stayed after loading"
+            assert not client.shown("initTf"), "the loading caption stayed over the login screen"
+
+
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--zclient", required=True)
     ap.add_argument("--workdir", required=True)
+    ap.add_argument("--case", choices=["network", "loading"], default="network")
     args = ap.parse_args()
-    args.workdir = os.path.join(args.workdir, "startup")
+    args.workdir = os.path.join(args.workdir, "startup_" + args.case)
     shutil.rmtree(args.workdir, ignore_errors=True)
     os.makedirs(args.workdir)
     try:
-        run(args)
+        {"network": run, "loading": run_loading}[args.case](args)
     except (HarnessError, AssertionError):
         traceback.print_exc()
         report_failure(getattr(args, "client", None), getattr(args, "server", None))
         return 1
-    print("PASS: startup")
+    print("PASS: startup " + args.case)
     return 0
 
 

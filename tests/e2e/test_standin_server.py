@@ -6,6 +6,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -201,6 +202,22 @@ class WebTest(StandinTestCase):
         self.assertEqual(server.http("/")[0], 200)
         self.assertEqual(server.http("/assets2/prototype/heroPrototype.json")[0], 404)
         self.assertEqual(server.get_json("/update.xml"), {"v": "简"})
+
+    def test_a_delayed_answer_holds_back_only_its_own_request(self):
+        self.write_fixture("assets2/prototype/heroPrototype.json", b'[{"id": 1}]')
+        server = self.start(scenario(web=[{"pathRe": ".*/prototype/hero.*", "delayMs": 1500, "times": 1}]))
+        answers = {}
+        slow = threading.Thread(target=lambda: answers.update(
+            slow=server.http("/assets2/prototype/heroPrototype.json")[:2]))
+        t0 = time.monotonic()
+        slow.start()
+        time.sleep(0.2)
+        self.assertEqual(server.http("/")[0], 200)
+        self.assertTrue(slow.is_alive(), "the delayed answer came at once")
+        slow.join(10)
+        self.assertGreaterEqual(time.monotonic() - t0, 1.5)
+        self.assertEqual(answers["slow"], (200, b'[{"id": 1}]'))
+        self.assertEqual(server.http("/assets2/prototype/heroPrototype.json")[:2], (200, b'[{"id": 1}]'))
 
     def test_uc_login_endpoint(self):
         server = self.start(scenario(uc={"ucid": "800000001", "bySid": {"sid-b": "800000002"}}))

@@ -150,6 +150,10 @@ class WebRule:
     content_type: str
     times: int | None
     used: int = 0
+    # Milliseconds the answer is held back (the other requests are answered meanwhile).
+    delay_ms: int = 0
+    # True for a rule that only delays: the answer is the one the web side gives without rules.
+    passthrough: bool = False
 
     def matches(self, path: str) -> bool:
         if self.times is not None and self.used >= self.times:
@@ -360,7 +364,7 @@ _TOP_KEYS = {"comment", "description", "vars", "startup", "onConnect", "rules", 
 def _web_rule(spec, where: str) -> WebRule:
     if not isinstance(spec, dict):
         raise ScenarioError(f"{where}: expected an object")
-    _check_keys(spec, {"comment", "path", "pathRe", "status", "body", "json", "times"}, where)
+    _check_keys(spec, {"comment", "path", "pathRe", "status", "body", "json", "times", "delayMs"}, where)
     if ("path" in spec) == ("pathRe" in spec):
         raise ScenarioError(f"{where}: a web rule has exactly one of path and pathRe")
     if "body" in spec and "json" in spec:
@@ -381,8 +385,11 @@ def _web_rule(spec, where: str) -> WebRule:
             raise ScenarioError(f"{where}.body: expected a text")
         body, ctype = text.encode("utf-8"), "text/plain; charset=utf-8"
     times = spec.get("times")
+    # A rule with a delay and no answer of its own only holds the usual answer back.
+    passthrough = "delayMs" in spec and not ({"status", "body", "json"} & spec.keys())
     return WebRule(path=spec.get("path"), path_re=path_re, status=_int(spec.get("status", 200), f"{where}.status", 100),
-                   body=body, content_type=ctype, times=None if times is None else _int(times, f"{where}.times", 1))
+                   body=body, content_type=ctype, times=None if times is None else _int(times, f"{where}.times", 1),
+                   delay_ms=_int(spec.get("delayMs", 0), f"{where}.delayMs"), passthrough=passthrough)
 
 
 def parse_scenario(data, where: str = "scenario") -> Scenario:

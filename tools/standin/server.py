@@ -476,7 +476,10 @@ def _make_handler(standin: Standin):
                 return self._control_get(path, query)
             status, body, ctype = 404, b'{"error": "not found"}', "application/json; charset=utf-8"
             rule = standin.web_rule(path)
-            if rule is not None:
+            if rule is not None and rule.delay_ms:
+                # The server answers from a thread per request, so holding this one back delays nothing else.
+                time.sleep(rule.delay_ms / 1000)
+            if rule is not None and not rule.passthrough:
                 status, body, ctype = rule.status, rule.body, rule.content_type
             elif path in ("/", "/ping", "/index.html"):
                 status, body, ctype = 200, REACHABLE_PAGE, "text/html; charset=utf-8"
