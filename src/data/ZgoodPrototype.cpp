@@ -1,5 +1,7 @@
 #include "data/ZgoodPrototype.h"
 
+#include "config/ZconfigLang.h"
+
 namespace {
 
 constexpr Zfield<ZgoodPrototype> kFields[] = {
@@ -31,3 +33,9 @@ void ZgoodPrototype::file(std::shared_ptr<const ZgoodPrototype> r) {
 const ZgoodPrototype* ZgoodPrototype::getGoodPrototype(uint32_t goodId) {
   return Zlookup(goodPrototypePool, static_cast<int32_t>(goodId));
 }
+
+Zlist<ZgoodPrototype> ZgoodPrototype::getGoodPrototypeList(int32_t type) {
+  return Zselect(goodPrototypePool, [type](const ZgoodPrototype& g) { return g.type == type; });
+}
+
+std::string ZgoodPrototype::getPriceTypeTxt() const { return ZconfigLang::PRICE_TYPE[priceType]; }

@@ -32,6 +32,11 @@ class ZgoodPrototype {
 
   /// The good, or null.
   [[nodiscard]] static const ZgoodPrototype* getGoodPrototype(uint32_t goodId);
+  /// Every good of a good type (1 package, 2 egg, 3 single good), by ascending good id.
+  [[nodiscard]] static Zlist<ZgoodPrototype> getGoodPrototypeList(int32_t type);
+
+  /// The currency word of `priceType` ("金币", "银币", "无价"); empty text for a price type without a word.
+  [[nodiscard]] std::string getPriceTypeTxt() const;
 
   /// Records by `goodId`.
   static inline Zpool<int32_t, ZgoodPrototype> goodPrototypePool;

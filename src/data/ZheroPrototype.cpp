@@ -1,5 +1,7 @@
 #include "data/ZheroPrototype.h"
 
+#include "data/ZskillPrototype.h"
+
 namespace {
 
 constexpr Zfield<ZheroPrototype> kFields[] = {
@@ -26,3 +28,29 @@ void ZheroPrototype::file(std::shared_ptr<const ZheroPrototype> r) {
 }
 
 const ZheroPrototype* ZheroPrototype::getHeroPrototype(uint32_t hid) { return Zlookup(heroPrototypePool, hid); }
+
+const Zlist<ZskillPrototype>& ZheroPrototype::getSkillList() const {
+  if (!_skillList) _skillList = ZskillPrototype::getSkillList(static_cast<int32_t>(hid));
+  return *_skillList;
+}
+
+std::vector<std::string> ZheroPrototype::getKingRestrainSkill() const {
+  std::vector<std::string> out;
+  if (kingRestraintSkill.empty()) return out;
+  std::string_view rest = kingRestraintSkill;
+  while (true) {
+    const auto bar = rest.find('|');
+    out.emplace_back(rest.substr(0, bar));
+    if (bar == std::string_view::npos) break;
+    rest.remove_prefix(bar + 1);
+  }
+  return out;
+}
+
+std::string ZheroPrototype::getLargeCardImgUrl(Zcommon::Source source) const {
+  return Zcommon::getResourceUrl("card", heroImage, source);
+}
+
+std::string ZheroPrototype::getSmallCardImgUrl() const { return Zcommon::getResourceUrl("hero", heroImage); }
+
+std::string ZheroPrototype::getNick(const std::string& prefix) const { return prefix + "·" + heroName; }

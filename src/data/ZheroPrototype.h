@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/Zcommon.h"
 #include "data/Zrecord.h"
+
+class ZskillPrototype;
 
 class ZheroPrototype {
  public:
@@ -30,6 +35,22 @@ class ZheroPrototype {
   /// The hero, or null.
   [[nodiscard]] static const ZheroPrototype* getHeroPrototype(uint32_t hid);
 
+  /// The hero's skills: every skill whose `hid` is this hero's, by ascending skill id. Worked out on the first
+  /// call, after the tables have loaded, and kept: later calls give the same list.
+  [[nodiscard]] const Zlist<ZskillPrototype>& getSkillList() const;
+  /// `kingRestraintSkill` split at "|" into the restraint skill ids as texts; empty when the field is empty.
+  [[nodiscard]] std::vector<std::string> getKingRestrainSkill() const;
+  /// The address of the large picture (`heroImage` in the category "card"), local or on the asset server.
+  [[nodiscard]] std::string getLargeCardImgUrl(Zcommon::Source source = Zcommon::Source::Local) const;
+  /// The local address of the small picture (`heroImage` in the category "hero").
+  [[nodiscard]] std::string getSmallCardImgUrl() const;
+  /// The prefix, a middle dot and the name: how the fight screens name a reborn hero ("真·秦远山").
+  [[nodiscard]] std::string getNick(const std::string& prefix) const;
+
   /// Records by `hid`.
   static inline Zpool<uint32_t, ZheroPrototype> heroPrototypePool;
+
+ private:
+  /// The skill list once it has been asked for. Records are otherwise read-only; this is only a cache.
+  mutable std::optional<Zlist<ZskillPrototype>> _skillList;
 };

@@ -40,6 +40,18 @@ class ZitemPrototype {
 
   /// The item, or null.
   [[nodiscard]] static const ZitemPrototype* getObj(int32_t itemId);
+  /// Every item of an item type, by ascending item id.
+  [[nodiscard]] static Zlist<ZitemPrototype> getObjsByType(int32_t type);
+  /// The fragments (type 5) of a book, by ascending item id; the book-mixing screen places them by `posId`.
+  [[nodiscard]] static Zlist<ZitemPrototype> getObjsByBookId(int32_t bookId);
+
+  /// The name of the item's bonus: by item type for weapons and armour, by `horseType` for mounts and by
+  /// `skyBookType` for books. Empty text for a fragment, a kind without a name or an item not in the table.
+  [[nodiscard]] static std::string getPrototypeIncDesc(int32_t itemId);
+  /// The change of the item's bonus as rich text: the bonus name, "：", the value before, "→" and the value
+  /// after in the training colour; for mounts and books both values carry "%". Empty text for an item that is
+  /// not in the table.
+  [[nodiscard]] static std::string getPrototypeIncChangeHtmlDesc(int32_t itemId, int32_t before, int32_t after);
 
   /// Records by `itemId`.
   static inline Zpool<int32_t, ZitemPrototype> pool;

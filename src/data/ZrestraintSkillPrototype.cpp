@@ -30,3 +30,7 @@ void ZrestraintSkillPrototype::file(std::shared_ptr<const ZrestraintSkillPrototy
 const ZrestraintSkillPrototype* ZrestraintSkillPrototype::getObj(uint32_t skillId) {
   return Zlookup(pool, static_cast<int32_t>(skillId));
 }
+
+Zlist<ZrestraintSkillPrototype> ZrestraintSkillPrototype::getSameCampSkillObj(int32_t skillType) {
+  return Zselect(pool, [skillType](const ZrestraintSkillPrototype& s) { return s.skillType == skillType; });
+}

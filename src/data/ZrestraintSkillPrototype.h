@@ -31,6 +31,9 @@ class ZrestraintSkillPrototype {
 
   /// The restraint skill, or null.
   [[nodiscard]] static const ZrestraintSkillPrototype* getObj(uint32_t skillId);
+  /// Every level of one restraint skill family (the records whose `skillType` is skillType), by ascending
+  /// skill id; the catalogue takes the family's title, side text and picture from the first.
+  [[nodiscard]] static Zlist<ZrestraintSkillPrototype> getSameCampSkillObj(int32_t skillType);
 
   /// Records by `skillId`.
   static inline Zpool<int32_t, ZrestraintSkillPrototype> pool;

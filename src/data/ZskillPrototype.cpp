@@ -30,6 +30,10 @@ const ZskillPrototype* ZskillPrototype::getObj(uint32_t skillId) {
   return Zlookup(pool, static_cast<int32_t>(skillId));
 }
 
+Zlist<ZskillPrototype> ZskillPrototype::getSkillList(int32_t hid) {
+  return Zselect(pool, [hid](const ZskillPrototype& s) { return s.hid == hid; });
+}
+
 std::vector<int32_t> ZskillPrototype::getItemConditionList() const {
   std::vector<int32_t> out;
   if (itemCondition.empty()) return out;

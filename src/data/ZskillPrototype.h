@@ -30,6 +30,8 @@ class ZskillPrototype {
 
   /// The skill, or null.
   [[nodiscard]] static const ZskillPrototype* getObj(uint32_t skillId);
+  /// Every skill of the hero prototype hid, by ascending skill id; a new list on each call.
+  [[nodiscard]] static Zlist<ZskillPrototype> getSkillList(int32_t hid);
 
   /// `itemCondition` split at "|", each part read as a signed integer; empty when the field is empty.
   [[nodiscard]] std::vector<int32_t> getItemConditionList() const;
