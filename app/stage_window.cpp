@@ -145,7 +145,7 @@ void StageWindow::syncOverlays() {
       slot = std::make_unique<Overlay>();
       Overlay* o = slot.get();
       o->field = field->weak_from_this();
-      auto typed = [this, o] {
+      auto typed = [o] {
         if (o->syncing) return;
         auto f = std::dynamic_pointer_cast<rt::TextField>(o->field.lock());
         if (f) f->typeText(o->text().toStdString());

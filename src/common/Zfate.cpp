@@ -12,6 +12,8 @@ Zfate::Zfate(int64_t delayMs, int steps, const std::shared_ptr<rt::DisplayObject
 void Zfate::changeFate() {
   _timer.setRepeatCount(_steps);
   _timer.reset();
+  // The fade always runs at the pace it was made with.
+  _timer.setDelay(_delay);
   _timer.start();
   if (auto v = _view.lock()) v->setAlpha(0);
 }
