@@ -1,6 +1,6 @@
 #pragma once
-// The player information panel's controller. Until the feature is built, the operations that other parts call do
-// nothing.
+// The information panel's controller: the tab and OK buttons, and the server's answers on energy, strength
+// and the bonus rates of the troop's horses.
 
 #include <string>
 #include <vector>
@@ -8,12 +8,23 @@
 class ZUserInfo2Controller {
  public:
   static ZUserInfo2Controller& getInstance();
+  ZUserInfo2Controller(const ZUserInfo2Controller&) = delete;
+  ZUserInfo2Controller& operator=(const ZUserInfo2Controller&) = delete;
 
-  /// Updates the energy and its countdowns.
+  /// The basic tab: click sound, the panel on its basic tab.
+  void clkBasicBtn();
+  /// The statistics tab: click sound, the panel on its statistics tab.
+  void clkStatBtn();
+  /// The OK button: click sound, the panel hidden, the screen of the current module again.
+  void clkOkBtn();
+
+  /// The energy now and its recovery moments (the fields after the server code); a result other than exactly
+  /// "0" is shown as a toast and changes nothing.
   void handUpdateEnergy(const std::vector<std::string>& fields);
-  /// Updates the strength and its countdowns.
+  /// The same for the strength.
   void handUpdateStrength(const std::vector<std::string>& fields);
-  /// Updates the mount bonuses.
+  /// The exp, silver, energy recovery and strength recovery bonuses of the troop's horses; a result that does
+  /// not read as 0 is shown as a toast and changes nothing.
   void handleHorseData(const std::vector<std::string>& fields);
 
  private:
