@@ -14,3 +14,17 @@ std::shared_ptr<ZTroop2Hero> ZTroop2Hero::create(uint32_t seatId, uint32_t userH
 }
 
 void ZTroop2Hero::removeAll() { _pool.clear(); }
+
+bool ZTroop2Hero::isOnTroop(uint32_t userHeroId) {
+  for (const auto& [id, seat] : _pool)
+    if (seat->userHeroId == userHeroId) return true;
+  return false;
+}
+
+bool ZTroop2Hero::isItemUsed(uint32_t userItemId) {
+  for (const auto& [id, seat] : _pool)
+    if (seat->bookId == userItemId || seat->horseId == userItemId || seat->defenceId == userItemId ||
+        seat->weaponId == userItemId)
+      return true;
+  return false;
+}

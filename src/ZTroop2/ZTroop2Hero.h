@@ -23,6 +23,10 @@ class ZTroop2Hero {
                                              uint32_t defenceId, uint32_t horseId, uint32_t bookId);
   /// Empties the seat pool.
   static void removeAll();
+  /// Whether a seat holds the hero card of that instance id.
+  [[nodiscard]] static bool isOnTroop(uint32_t userHeroId);
+  /// Whether a seat wears the item card of that instance id as its book, mount, armour or weapon.
+  [[nodiscard]] static bool isItemUsed(uint32_t userItemId);
   /// The seats by seat id.
   [[nodiscard]] static const std::map<uint32_t, std::shared_ptr<ZTroop2Hero>>& pool() { return _pool; }
 
