@@ -39,7 +39,9 @@ void ZSettings2Model::saveMusicFlag() {
   (void)so.flush();
 }
 
-// Fields: code, result, then the data fields; the second data field is the effects switch.
+// Fields as the dispatcher hands them on: the result, then the data fields; the second data field is the
+// effects switch.
 void ZSettings2Model::initSetModel(const std::vector<std::string>& fields) {
-  isOpenEffect = zfield::numberAt<int32_t>(fields, 3);
+  constexpr std::size_t DATA_2 = 2;
+  isOpenEffect = zfield::numberAt<int32_t>(fields, DATA_2);
 }
