@@ -150,9 +150,10 @@ Scheduler* g_scheduler = nullptr;
 
 Scheduler& scheduler() {
   if (g_scheduler) return *g_scheduler;
-  // Code that runs before the app installs its scheduler still gets a working one.
-  static RealClock fallbackClock;
-  static Scheduler fallback(fallbackClock);
+  // Code that runs before the app installs its scheduler still gets a working one. It is never destroyed, so
+  // destructors of singletons that run as the process ends still find it.
+  static RealClock& fallbackClock = *new RealClock;
+  static Scheduler& fallback = *new Scheduler(fallbackClock);
   return fallback;
 }
 

@@ -147,7 +147,9 @@ struct Registry {
 };
 
 Registry& registry() {
-  static Registry r;
+  // Never destroyed: singletons made before the first tween are destroyed after function statics made later,
+  // and their views may still stop their tweens then.
+  static Registry& r = *new Registry;
   if (r.owner != &scheduler() || r.life.expired()) {
     // A new scheduler (a new test, a new run): tweens of the old one are gone with it.
     r.list.clear();

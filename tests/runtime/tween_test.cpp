@@ -140,6 +140,22 @@ TEST(Tween, ValueTweenCallsItsSetter) {
   EXPECT_EQ(v, 20);
 }
 
+// A singleton made before the first tween is destroyed after the tweens' own bookkeeping when the process ends;
+// a view of it that stops its tweens on destruction must still end quietly.
+TEST(Tween, StoppingTweensAsTheProcessEndsIsHarmless) {
+  struct Early {
+    std::shared_ptr<rt::Container> view = rt::makeContainer();
+    ~Early() { rt::killTweensOf(view.get(), false); }
+  };
+  static Early early;
+  rt::test::TestRuntime r;
+  auto other = rt::makeContainer();
+  auto t = rt::tween(other, {.to = {.x = 100}, .duration = 300});
+  auto own = rt::tween(early.view, {.to = {.x = 10}, .duration = 300});
+  r.advance(100);
+  EXPECT_TRUE(t->active());
+}
+
 TEST(Tween, ThrowGlidesAndSettlesWithinBounds) {
   struct Case {
     double start, velocity, min, max;
