@@ -219,3 +219,12 @@ TEST_F(ItemCards, OfferCandidatesByTableType) {
   EXPECT_EQ(ids(3, 501), (std::vector<int>{}));
   EXPECT_EQ(ids(4, 501), (std::vector<int>{}));
 }
+
+TEST_F(ItemCards, AnItemIsWornInAnyOfTheFourPlacesOfAnySeat) {
+  (void)ZTroop2Hero::create(1, 90, 11, 12, 0, 0);
+  (void)ZTroop2Hero::create(2, 91, 0, 0, 13, 14);
+  for (uint32_t id : {11u, 12u, 13u, 14u}) EXPECT_TRUE(ZTroop2Hero::isItemUsed(id)) << id;
+  EXPECT_FALSE(ZTroop2Hero::isItemUsed(15));
+  EXPECT_TRUE(ZTroop2Hero::isOnTroop(91));
+  EXPECT_FALSE(ZTroop2Hero::isOnTroop(11));
+}
