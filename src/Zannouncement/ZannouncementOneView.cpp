@@ -8,7 +8,6 @@ ZannouncementOneView::ZannouncementOneView() {
   _title->name = "title";
   _title->setFormat({.size = TITLE_SIZE, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
   _title->setSize(COLUMN_WIDTH, TITLE_HEIGHT);
-  _title->setAutoSize(rt::AutoSize::Center);
   _title->mouseEnabled = false;
 
   // The text begins below the title as the title stands now, before its first text.
@@ -32,6 +31,8 @@ ZannouncementOneView::ZannouncementOneView() {
 }
 
 void ZannouncementOneView::setZannouncementOneView(const std::string& title, const std::string& msg) {
+  // The title keeps its first height until it has a text, then sizes itself to it around its centre.
+  _title->setAutoSize(rt::AutoSize::Center);
   _title->setText(title);
   _text->setText("  " + msg + "\n");
   _separator->setY(_text->y() + _text->height());

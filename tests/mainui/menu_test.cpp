@@ -12,6 +12,7 @@
 #include "ZMainUi2/ZMainUi2Model.h"
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZMall2/ZMall2Controller.h"
+#include "ZUserInfo2/ZUserInfo2View.h"
 #include "ZcustomEvent2/ZcustomEvent.h"
 #include "common/ZProcessing.h"
 #include "config/Zconfig.h"
@@ -142,7 +143,9 @@ TEST_F(Menu, TheInfoBarOpensThePanelWithoutChangingTheModule) {
   const int sounds = clickSounds();
   ZMainUi2View::getInstance().showUserInfo();
   tap(rt::child<rt::DisplayObject>(ZMainUi2View::getInstance().userInfo(), "bg"));
-  EXPECT_EQ(clickSounds(), sounds);
+  // The info bar has no click of its own: the one sound is the alert's hide within the panel's hideAll.
+  EXPECT_EQ(clickSounds(), sounds + 1);
+  EXPECT_TRUE(ZUserInfo2View::getInstance().view()->visible());
   EXPECT_FALSE(busy());
   EXPECT_EQ(currModule(), Zconfig::moduleList.troop);
   EXPECT_EQ(lit(), std::vector<std::string>{"btnTroop"});
