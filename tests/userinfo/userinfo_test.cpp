@@ -90,6 +90,15 @@ TEST_F(UserInfo, EnergyUpdateShowsTheValueAndCountsDownThenAsksOnceForTheNext) {
   seconds(3000 - 310);
   EXPECT_TRUE(requests().empty());
   EXPECT_EQ(basic("allEnergyBack"), "0秒");
+
+  // A new update restarts both countdowns: the run it replaces asks for nothing.
+  msg("2005|0|26|" + at(10) + "|" + at(100));
+  seconds(5);
+  msg("2005|0|27|" + at(10) + "|" + at(100));
+  seconds(9);
+  EXPECT_TRUE(requests().empty());
+  seconds(1);
+  EXPECT_EQ(requests(), std::vector<std::string>{"2005"});
 }
 
 TEST_F(UserInfo, StrengthUpdatesTheRecoveryFieldsByTheirTimes) {
@@ -309,17 +318,32 @@ TEST_F(UserInfo, TheStatisticsPaneStandsWhereTheLayoutSaysAndScrollsByDrag) {
 
 TEST_F(UserInfo, OkGoesBackToTheScreenOfTheCurrentModule) {
   enableClickSound();
-  ZHome2View::getInstance().show();
-  panel().showBasic();
-  ASSERT_FALSE(ZHome2View::getInstance().view()->visible());
-  const int clicksBefore = clickSounds();
-  tap(panel().btnOk());
-  EXPECT_GT(clickSounds(), clicksBefore);
-  EXPECT_FALSE(panel().view()->visible());
-  EXPECT_FALSE(panel().frontUi()->visible());
+  ZMainUi2View& frame = ZMainUi2View::getInstance();
+  const auto& m = Zconfig::moduleList;
+  struct Case {
+    int module;
+    const char* lit;
+  };
+  for (const Case& c : {Case{m.mall, "btnMall"}, Case{m.troop, "btnTroop"}, Case{m.home, "btnHome"}}) {
+    SCOPED_TRACE(c.lit);
+    press(rt::child<rt::DisplayObject>(*frame.moduleMenu.view, c.lit));
+    ASSERT_EQ(ZMainUi2Model::getInstance().currModule, c.module);
+    panel().showBasic();
+    ASSERT_FALSE(ZHome2View::getInstance().view()->visible());
+    const int clicksBefore = clickSounds();
+    tap(panel().btnOk());
+    EXPECT_GT(clickSounds(), clicksBefore);
+    EXPECT_FALSE(panel().view()->visible());
+    EXPECT_FALSE(panel().frontUi()->visible());
+    EXPECT_EQ(ZMainUi2Model::getInstance().currModule, c.module);
+    // The module's button is lit again, as its own tap lights it.
+    std::vector<std::string> lit;
+    for (const auto& b : frame.moduleMenu.buttons())
+      if (rt::child<rt::DisplayObject>(*b, "bg").alpha() == 1) lit.push_back(b->name);
+    EXPECT_EQ(lit, std::vector<std::string>{c.lit});
+  }
   EXPECT_TRUE(ZHome2View::getInstance().view()->visible());
-  EXPECT_EQ(ZMainUi2Model::getInstance().currModule, Zconfig::moduleList.home);
-  EXPECT_TRUE(ZMainUi2View::getInstance().userInfo().visible());
+  EXPECT_TRUE(frame.userInfo().visible());
 }
 
 TEST_F(UserInfo, MovesOutAndBackOnce) {
