@@ -24,6 +24,10 @@ class ZItemMix {
   /// The peace shield's remaining time, written by the account's shield countdown.
   std::shared_ptr<rt::TextField> noWarCd = std::make_shared<rt::TextField>();
 
+  /// The troop's attack and defence ranges, written by the troop whenever its totals change.
+  std::shared_ptr<rt::TextField> apTxt = std::make_shared<rt::TextField>();
+  std::shared_ptr<rt::TextField> dpTxt = std::make_shared<rt::TextField>();
+
   /// Opens the screen.
   void show();
 

@@ -1,6 +1,20 @@
 #include "ZTroop2/ZTroop2Model.h"
 
+#include "ZTroop2/ZTroop2View.h"
+
 ZTroop2Model& ZTroop2Model::getInstance() {
   static ZTroop2Model instance;
   return instance;
+}
+
+void ZTroop2Model::setMinApAndMaxAp(int min, int max) {
+  _minAp = min;
+  _maxAp = max;
+  ZTroop2View::getInstance().refreshTeamAp();
+}
+
+void ZTroop2Model::setMinDpAndMaxDp(int min, int max) {
+  _minDp = min;
+  _maxDp = max;
+  ZTroop2View::getInstance().refreshTeamDp();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The troop model. Until the feature is built, the operations that other parts call do nothing.
+// The troop's totals as the server last sent them (the attack and defence bounds), the text that says how the next
+// seat is unlocked, and whether a selection in the seat strip must first open the troop screen.
 
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 class ZTroop2Model {
  public:
   static ZTroop2Model& getInstance();
+  ZTroop2Model(const ZTroop2Model&) = delete;
+  ZTroop2Model& operator=(const ZTroop2Model&) = delete;
 
   /// How the next troop seat is unlocked, as the server last said; absent before that.
   std::optional<std::string> unlockTroopCondition;
@@ -15,7 +18,23 @@ class ZTroop2Model {
   void setIsNeedShow(bool isNeedShow) { _isNeedShow = isNeedShow; }
   [[nodiscard]] bool getIsNeedShow() const { return _isNeedShow; }
 
+  // The troop's attack and defence bounds, 0 until the first totals push.
+  [[nodiscard]] int getMinAp() const { return _minAp; }
+  [[nodiscard]] int getMaxAp() const { return _maxAp; }
+  [[nodiscard]] int getMinDp() const { return _minDp; }
+  [[nodiscard]] int getMaxDp() const { return _maxDp; }
+
+  /// Stores the attack bounds and writes the attack range on every screen that shows it.
+  void setMinApAndMaxAp(int min, int max);
+  /// Stores the defence bounds and writes the defence range on every screen that shows it.
+  void setMinDpAndMaxDp(int min, int max);
+
  private:
   ZTroop2Model() = default;
+
   bool _isNeedShow = false;
+  int _minAp = 0;
+  int _maxAp = 0;
+  int _minDp = 0;
+  int _maxDp = 0;
 };

@@ -21,6 +21,10 @@ class ZTroop2SelectCard {
   /// The seats in use and the number of seats.
   std::shared_ptr<rt::TextField> troopNum = std::make_shared<rt::TextField>();
 
+  /// The troop's attack and defence ranges.
+  std::shared_ptr<rt::TextField> apTxt = std::make_shared<rt::TextField>();
+  std::shared_ptr<rt::TextField> dpTxt = std::make_shared<rt::TextField>();
+
  private:
   ZTroop2SelectCard() = default;
 };
