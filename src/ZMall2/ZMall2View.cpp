@@ -17,3 +17,6 @@ void ZMall2View::show() {}
 void ZMall2View::hide() {}
 void ZMall2View::moveOut() {}
 void ZMall2View::moveIn() {}
+void ZMall2View::showPkg() {}
+void ZMall2View::showEgg() {}
+void ZMall2View::showItem() {}

@@ -18,6 +18,13 @@ class ZMall2View {
   /// Puts a moved-out view back.
   void moveIn();
 
+  /// Shows the packages tab.
+  void showPkg();
+  /// Shows the eggs tab.
+  void showEgg();
+  /// Shows the items tab.
+  void showItem();
+
  private:
   ZMall2View();
 };
