@@ -29,9 +29,6 @@ class ZMall2Model : public rt::EventDispatcher {
   /// backtick) and then announces the change once, also for a list without rows.
   void initPropMall(const std::vector<std::string>& fields);
 
-  /// The counts by good id.
-  [[nodiscard]] const std::map<int, int>& goodNumPool() const { return _goodNumPool; }
-
  private:
   ZMall2Model() = default;
   void _notify();
