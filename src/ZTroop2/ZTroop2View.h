@@ -1,5 +1,6 @@
 #pragma once
-// The troop screen. Until the feature is built, the operations that other parts call do nothing.
+// The troop screen. Until the screen is built, its display operations do nothing; the team ranges are written
+// already, since the other screens that show them depend on them.
 
 #include <cstdint>
 #include <memory>
