@@ -1,9 +1,11 @@
 #pragma once
-// The quest controller: the task draw and its answer. Until the feature is built, the operations that other parts
-// call do nothing.
+// The quest controller: opens the task screen, and handles the task draw's answer (not built yet: the answer
+// does nothing until it is).
 
 #include <string>
 #include <vector>
+
+class ZQuest2One;
 
 class ZQuest2Controller {
  public:
@@ -14,6 +16,9 @@ class ZQuest2Controller {
 
   /// Fills the task screen for a task kind (and gate) and opens it as a full screen.
   void popQuestPane(int taskType, int gateId = 0);
+
+  /// The panel whose draw ran last; null before the first draw.
+  ZQuest2One* luckyObj = nullptr;
 
  private:
   ZQuest2Controller() = default;

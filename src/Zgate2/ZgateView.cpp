@@ -6,6 +6,7 @@ ZgateView& ZgateView::getInstance() {
 }
 
 void ZgateView::showZgateView(rt::Event*) {}
+void ZgateView::backZgateView(rt::Event*) {}
 void ZgateView::hide() {}
 void ZgateView::moveOut() {}
 void ZgateView::moveIn() {}

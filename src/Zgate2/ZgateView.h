@@ -11,6 +11,8 @@ class ZgateView {
 
   /// Tap handler: opens the gate list.
   void showZgateView(rt::Event* event = nullptr);
+  /// Tap handler of the task screen's title: back to the gate list in gate mode, nothing in quest mode.
+  void backZgateView(rt::Event* event = nullptr);
 
   /// Hides the view.
   void hide();

@@ -5,6 +5,8 @@ ZgateRewardView& ZgateRewardView::getInstance() {
   return instance;
 }
 
+void ZgateRewardView::initZgateRewardView(int, int) {}
+void ZgateRewardView::show() {}
 void ZgateRewardView::hide() {}
 void ZgateRewardView::moveOut() {}
 void ZgateRewardView::moveIn() {}

@@ -5,6 +5,11 @@ class ZgateRewardView {
  public:
   static ZgateRewardView& getInstance();
 
+  /// Fills the dialog with the rewards of a gate chapter.
+  void initZgateRewardView(int gateId, int chapterId);
+  /// Opens the dialog.
+  void show();
+
   /// Hides the view.
   void hide();
 

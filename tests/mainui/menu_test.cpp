@@ -59,10 +59,10 @@ TEST_F(Menu, EachButtonMarksItsModuleLightsItselfPlaysTheClickAndOpensItsScreen)
   struct Case {
     std::shared_ptr<rt::Container> button;
     int module;
-    bool busyAfter;  // the home screen takes the busy overlay away; the screens not built yet leave it up
+    bool busyAfter;  // the home and task screens take the busy overlay away; the screens not built yet leave it up
   };
   const std::vector<Case> cases = {
-      {menu().btnQuest, m.quest, true},          {menu().btnBook, m.reaveMaterial, true},
+      {menu().btnQuest, m.quest, false},         {menu().btnBook, m.reaveMaterial, true},
       {menu().btnReaveItem, m.reaveItem, true},  {menu().btnTroop, m.troop, true},
       {menu().btnMall, m.mall, true},            {menu().btnHome, m.home, false},
   };
@@ -106,15 +106,16 @@ TEST_F(Menu, FragmentPlunderWaitsForLevelTen) {
 TEST_F(Menu, APressByCodeDoesWhatATapDoes) {
   const int sounds = clickSounds();
   press(*menu().btnQuest);
-  EXPECT_TRUE(busy());
-  EXPECT_EQ(clickSounds(), sounds + 1);
+  // The task screen takes the busy overlay away, and hiding every screen clicks once more for the alert.
+  EXPECT_FALSE(busy());
+  EXPECT_EQ(clickSounds(), sounds + 2);
   EXPECT_EQ(lit(), std::vector<std::string>{"btnQuest"});
   EXPECT_EQ(currModule(), Zconfig::moduleList.quest);
 
   ZHome2View::getInstance().hide();
   press(*menu().btnHome);
   EXPECT_FALSE(busy());
-  EXPECT_GT(clickSounds(), sounds + 1);
+  EXPECT_GT(clickSounds(), sounds + 2);
   EXPECT_EQ(lit(), std::vector<std::string>{"btnHome"});
   EXPECT_EQ(currModule(), Zconfig::moduleList.home);
   EXPECT_TRUE(ZHome2View::getInstance().view()->visible());
