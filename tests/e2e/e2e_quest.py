@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""The quest ladder after the login of the demo scenario: the module menu's quest button opens the task screen
+with the current chapter's tasks, and a task's button sends the draw two seconds after the tap.
+
+    python3 tests/e2e/e2e_quest.py --zclient build/zclient --workdir /tmp/e2e
+
+Exit status 0 passes, 1 fails, 77 skips. A picture of the task screen is written to
+<workdir>/quest/client/quest.png.
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import shutil
+import sys
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (REPO, SKIP, HarnessError, Standin, Zclient, make_settings,  # noqa: E402
+                     report_failure, visible_nodes)
+
+DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+
+
+class Skip(Exception):
+    pass
+
+
+def run(args) -> None:
+    if not os.path.exists(os.path.join(REPO, "artwork", "ZQuestUi.json")):
+        raise Skip("the task screen's artwork (artwork/ZQuestUi.json) is not built yet")
+    with open(DEMO, encoding="utf-8") as f:
+        scenario = json.load(f)
+    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
+    with server:
+        workdir = os.path.join(args.workdir, "client")
+        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
+        args.client = client = Zclient(args.zclient, settings, workdir)
+        with client:
+            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
+            client.tap("btnFirstPlay")
+            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+            assert not client.shown("ZQuestUi"), "the task screen shows before it was asked for"
+
+            client.tap("moduleMenu/btnQuest")
+            client.until(lambda: client.shown("ZQuestUi"), "the task screen")
+            assert not client.shown("ZHomeUi"), "the home screen stayed"
+            assert client.text("ZQuestUi/questBattleName") == "青石古道", client.text("ZQuestUi/questBattleName")
+            tree = client.tree("ZQuestUi")
+            names = [n.get("text") for n in visible_nodes(tree, name="questName")]
+            assert names == ["驱散山贼", "护送商队", "寻找药草"], names
+            serials = [n.get("text") for n in visible_nodes(tree, name="questSn")]
+            assert serials == ["1-1-1", "1-1-2", "1-1-3"], serials
+            needs = [n.get("text") for n in visible_nodes(tree, name="questReq")]
+            assert needs == ["3", "4", "5"], needs
+            chapters = [n.get("text") for n in visible_nodes(tree, name="chapTxt")]
+            assert chapters == ["山门初启", "竹林夜雨"], chapters
+            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            client.shot("quest.png")
+
+            # The first task's button: nothing goes out before the two seconds of the draw have run.
+            client.tap("ZQuestUi/btnLuckyDraw")
+            client.wait(1500)
+            assert not server.requests("2003"), server.requests("2003")
+            client.wait(600)
+            draw = server.wait_request("2003", pump=client)
+            assert draw["fields"] == ["1", "1", "1", "1"], draw
+            assert not server.events("error"), server.events("error")
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--zclient", required=True)
+    ap.add_argument("--workdir", required=True)
+    args = ap.parse_args()
+    args.workdir = os.path.join(args.workdir, "quest")
+    shutil.rmtree(args.workdir, ignore_errors=True)
+    os.makedirs(args.workdir)
+    try:
+        run(args)
+    except Skip as e:
+        print(f"SKIP: {e}")
+        return SKIP
+    except (HarnessError, AssertionError):
+        traceback.print_exc()
+        report_failure(getattr(args, "client", None), getattr(args, "server", None))
+        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
+        return 1
+    print("PASS: quest")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
