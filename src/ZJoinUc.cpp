@@ -4,6 +4,8 @@
 #include <string>
 
 #include "config/ZconfigGame.h"
+#include "data/ZorderPrototype.h"
+#include "me/ZmeModel.h"
 #include "runtime/app.h"
 
 ZJoinUc& ZJoinUc::getInstance() {
@@ -37,4 +39,21 @@ void ZJoinUc::initSdk() {
 
 void ZJoinUc::login() {}
 
-void ZJoinUc::goToPay(const std::string&, int) {}
+// The gold arrives later as a push of the game server; nothing waits for the payment's outcome. An order id that
+// names no recharge option starts no payment.
+void ZJoinUc::goToPay(const std::string& orderSerial, int orderId) {
+  rt::PlatformSdk* sdk = rt::app().sdk;
+  if (!sdk || orderId < 0) return;
+  const ZorderPrototype* order = ZorderPrototype::getObj(static_cast<uint32_t>(orderId));
+  if (!order) return;
+  const auto& me = ZmeModel::getInstance();
+  sdk->pay({
+      {"flag", "true"},
+      {"price", std::to_string(order->rmb)},
+      {"serverId", std::to_string(params().serverId)},
+      {"ucid", _ucid},
+      {"nick", me.nick},
+      {"level", std::to_string(me.userLevel())},
+      {"serial", orderSerial},
+  });
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZCard2/ZheroCardModel2.h"
+#include "ZJoinUc.h"
 #include "ZMainUi2/ZMainUi2Model.h"
 #include "ZMall2/ZMall2Controller.h"
 #include "ZMall2/ZMall2Model.h"
@@ -210,7 +211,25 @@ TEST_F(Mall, TheOrderGoesToThePaymentOfTheBuildsPlatform) {
   ASSERT_NE(store.lastOption(), nullptr);
   EXPECT_EQ(store.lastOption()->id, 3u);
   EXPECT_EQ(store.orderSerial(), "ORD-20260101-7");
+}
 
+TEST_F(Mall, UcPaysTheOrderThroughThePlatformSdk) {
+  Zconfig::platformId = ZconfigGame::platform.uc.id;
+  Zconfig::ucRealParams.serverId = 9;
+  ZmeModel::getInstance().nick = "逍遥子";
+  ZJoinUc::getInstance().setUcid("800777001");
+
+  ZsockBusiness::handleMsg("1800|0|3|ORD-20260101-8");
+  ASSERT_EQ(sdk.pays.size(), 1u);
+  const std::map<std::string, std::string> expected = {
+      {"flag", "true"},       {"price", "50"},      {"serverId", "9"},
+      {"ucid", "800777001"}, {"nick", "逍遥子"}, {"level", std::to_string(ZmeModel::getInstance().userLevel())},
+      {"serial", "ORD-20260101-8"}};
+  EXPECT_EQ(sdk.pays[0], expected);
+
+  // An order id the recharge table does not hold starts no payment.
+  ZsockBusiness::handleMsg("1800|0|99|ORD-20260101-9");
+  EXPECT_EQ(sdk.pays.size(), 1u);
 }
 
 TEST_F(Mall, TheDesktopRechargeOpensTheWebShop) {
