@@ -116,9 +116,15 @@ void ZQuest2View::initQuestList(int taskType, int gateId) {
                                                                    .isLast = last});
                         });
   }
-  // Panels beyond the chapter's last task would show another chapter's task: they are hidden.
+  // Panels beyond the chapter's last task would show another chapter's task: they are hidden, and leave the
+  // list, so that it does not scroll on into empty space.
   for (const auto& [k, panel] : questPanelList) {
-    panel->view()->setVisible(k <= filled);
+    const auto& v = panel->view();
+    v->setVisible(k <= filled);
+    if (k > filled)
+      v->removeFromParent();
+    else if (v->parent() != _questContent.get())
+      _questContent->addChild(v);
     panel->showModePictures(taskType);
   }
   questScroll->update();

@@ -64,6 +64,7 @@ TEST_F(TaskScreen, QuestModeFillsEachPanelFromTheTableAndThePool) {
   EXPECT_TRUE(takesTaps(3) && !greyed(3));
   EXPECT_FALSE(panel(4).view()->visible());
   EXPECT_FALSE(panel(5).view()->visible());
+  EXPECT_EQ(screen().questScroll->viewPort()->numChildren(), 3);
   // The bar stands where the layout table puts it, and is full at 100.
   const auto bar = ZconfigLocation::QUEST().entry("finishBar");
   EXPECT_EQ(panel(1).finishBar->x(), bar.x);
@@ -133,6 +134,7 @@ TEST_F(TaskScreen, GateModeShowsTheGateTasksAndTheirButtonRules) {
   EXPECT_EQ(text(2, "questReq"), "3");
   EXPECT_EQ(text(2, "gateXpIncNum"), "20");
   EXPECT_EQ(text(2, "questSn"), "7-1-2");
+  EXPECT_EQ(screen().questScroll->viewPort()->numChildren(), 5);
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     EXPECT_TRUE(panel(k).view()->visible());
