@@ -147,6 +147,16 @@ TEST_F(TaskScreen, GateModeShowsTheGateTasksAndTheirButtonRules) {
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(takesTaps(k) && !greyed(k)) << k;
   EXPECT_TRUE(!takesTaps(5) && greyed(5));
   EXPECT_EQ(panel(5).isLast, true);
+
+  // A gate task's draw checks the table's energy need and names the gate.
+  ZmeModel::getInstance().setEnergyExp(2);
+  press(*panel(2).btnLuckyDraw);
+  rt.advance(Zconfig::QUEST_MOVIE_PLAY_MS);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(ZQuest2Cache::getInstance().taskId, 2);
+  press(*panel(1).btnLuckyDraw);
+  rt.advance(Zconfig::QUEST_MOVIE_PLAY_MS);
+  EXPECT_EQ(sent(), std::vector<std::string>{"2003|2|7|1|1"});
 }
 
 TEST_F(TaskScreen, TapChecksTheEnergyThenDrawsAndSendsTwoSecondsLater) {
