@@ -59,4 +59,11 @@ T& child(const DisplayObject& root, const std::string& name) {
   return *t;
 }
 
+/// The same lookup, giving the shared pointer that holds the child (for views that keep it).
+template <class T>
+std::shared_ptr<T> childPtr(const DisplayObject& root, const std::string& name) {
+  auto& c = child<T>(root, name);
+  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
+}
+
 }  // namespace rt

@@ -32,13 +32,7 @@
 
 namespace {
 
-constexpr double OFFSET = Zconfig::moveOutOffsetX;
 
-template <class T>
-std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
-  auto& c = rt::child<T>(root, name);
-  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
-}
 
 }  // namespace
 
@@ -50,15 +44,15 @@ ZHome2View& ZHome2View::getInstance() {
 ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
   auto& root = *_view;
   // The front layer is drawn above the main frame, so it lives beside the screen on the root container.
-  _frontUi = childPtr<rt::Container>(root, "frontUi");
+  _frontUi = rt::childPtr<rt::Container>(root, "frontUi");
   _frontUi->removeFromParent();
-  newMsgNum = childPtr<rt::TextField>(*_frontUi, "newMsgNum");
-  newMsgNumBg = childPtr<rt::DisplayObject>(*_frontUi, "newMsgNumBg");
-  noWarCd = childPtr<rt::TextField>(root, "noWarCd");
+  newMsgNum = rt::childPtr<rt::TextField>(*_frontUi, "newMsgNum");
+  newMsgNumBg = rt::childPtr<rt::DisplayObject>(*_frontUi, "newMsgNumBg");
+  noWarCd = rt::childPtr<rt::TextField>(root, "noWarCd");
   _heroNum = &rt::child<rt::TextField>(root, "heroNum");
   _apTxt = &rt::child<rt::TextField>(root, "apTxt");
   _dpTxt = &rt::child<rt::TextField>(root, "dpTxt");
-  _activityBg = childPtr<rt::DisplayObject>(root, "activityBg");
+  _activityBg = rt::childPtr<rt::DisplayObject>(root, "activityBg");
   if (auto* ring = dynamic_cast<rt::Container*>(_activityBg.get())) ring->mouseChildren = false;
   _activityBg->mouseEnabled = false;
 
@@ -150,18 +144,9 @@ void ZHome2View::setDp(const std::string& text) {
   ZReaveItem2View::getInstance().setDp(text);
 }
 
-void ZHome2View::moveOut() {
-  if (_view->x() >= OFFSET) return;
-  _posX = _view->x();
-  _view->setX(_view->x() + OFFSET);
-  _frontUi->setX(_frontUi->x() + OFFSET);
-}
+void ZHome2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 
-void ZHome2View::moveIn() {
-  if (std::ceil(_view->x()) < OFFSET) return;
-  _view->setX(_posX);
-  _frontUi->setX(_frontUi->x() - OFFSET);
-}
+void ZHome2View::moveIn() { _place.moveIn(*_view, {_frontUi.get()}); }
 
 // One full turn at constant speed; its end starts the next, so the ring turns for the whole run.
 void ZHome2View::_turnActivityBg() {

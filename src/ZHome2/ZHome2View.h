@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ZmoveOut.h"
 #include "runtime/display.h"
 #include "runtime/events.h"
 #include "runtime/tween.h"
@@ -72,7 +73,7 @@ class ZHome2View {
   rt::TextField* _heroNum = nullptr;
   rt::TextField* _apTxt = nullptr;
   rt::TextField* _dpTxt = nullptr;
-  double _posX = 0;
+  ZmoveOut _place;
   int _activityTurn = 0;
   rt::TweenPtr _activityTween;
   rt::Connections _connections;

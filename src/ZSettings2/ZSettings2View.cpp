@@ -19,16 +19,10 @@
 
 namespace {
 
-constexpr double OFFSET = Zconfig::moveOutOffsetX;
 constexpr const char* kBattleMovieKey = "battleMovie";
 constexpr const char* kBattleMovieOn = "1";
 constexpr const char* kBattleMovieOff = "2";
 
-template <class T>
-std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
-  auto& c = rt::child<T>(root, name);
-  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
-}
 
 // A store that cannot be saved is not reported: the switch still holds for the rest of the run.
 void storeBattleMovie(const char* value) {
@@ -47,7 +41,7 @@ ZSettings2View& ZSettings2View::getInstance() {
 ZSettings2View::ZSettings2View() : _view(ZArtwork::build(SYMBOL)) {
   auto& root = *_view;
   // The front layer is drawn above the main frame, so it lives beside the screen on the root container.
-  _frontUi = childPtr<rt::Container>(root, "frontUi");
+  _frontUi = rt::childPtr<rt::Container>(root, "frontUi");
   _frontUi->removeFromParent();
   _aBtn = &rt::child<rt::Clip>(root, "aBtn");
   _bBtn = &rt::child<rt::Clip>(root, "bBtn");
@@ -117,18 +111,9 @@ void ZSettings2View::hide() {
   _frontUi->setVisible(false);
 }
 
-void ZSettings2View::moveOut() {
-  if (_view->x() >= OFFSET) return;
-  _posX = _view->x();
-  _view->setX(_view->x() + OFFSET);
-  _frontUi->setX(_frontUi->x() + OFFSET);
-}
+void ZSettings2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 
-void ZSettings2View::moveIn() {
-  if (std::ceil(_view->x()) < OFFSET) return;
-  _view->setX(_posX);
-  _frontUi->setX(_frontUi->x() - OFFSET);
-}
+void ZSettings2View::moveIn() { _place.moveIn(*_view, {_frontUi.get()}); }
 
 void ZSettings2View::openMusic() {
   ZSettings2Model::getInstance().openBgMusicFlag();

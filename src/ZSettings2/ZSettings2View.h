@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/ZmoveOut.h"
 #include "runtime/display.h"
 #include "runtime/events.h"
 
@@ -61,6 +62,6 @@ class ZSettings2View {
   rt::Clip* _aBtn = nullptr;
   rt::Clip* _bBtn = nullptr;
   rt::Clip* _battleBtn = nullptr;
-  double _posX = 0;
+  ZmoveOut _place;
   rt::Connections _connections;
 };

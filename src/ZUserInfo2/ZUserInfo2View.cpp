@@ -16,13 +16,7 @@
 
 namespace {
 
-constexpr double OFFSET = Zconfig::moveOutOffsetX;
 
-template <class T>
-std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
-  auto& c = rt::child<T>(root, name);
-  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ ZUserInfo2View& ZUserInfo2View::getInstance() {
 ZUserInfo2View::ZUserInfo2View() : _view(ZArtwork::build(SYMBOL)) {
   auto& root = *_view;
   // The front layer is drawn above the main frame, so it lives beside the panel on the root container.
-  _frontUi = childPtr<rt::Container>(root, "frontUi");
+  _frontUi = rt::childPtr<rt::Container>(root, "frontUi");
   _frontUi->removeFromParent();
   _btnOk = &rt::child<rt::DisplayObject>(*_frontUi, "btnOk");
   auto& top = rt::child<rt::Container>(root, "topPanel");
@@ -42,7 +36,7 @@ ZUserInfo2View::ZUserInfo2View() : _view(ZArtwork::build(SYMBOL)) {
   _btnStat = &rt::child<rt::Clip>(top, "btnStat");
   _statUi = &rt::child<rt::Container>(root, "statUi");
 
-  basicUi.view = childPtr<rt::Container>(root, "basicUi");
+  basicUi.view = rt::childPtr<rt::Container>(root, "basicUi");
   auto& basic = *basicUi.view;
   struct Binding {
     std::shared_ptr<rt::TextField>& field;
@@ -59,12 +53,12 @@ ZUserInfo2View::ZUserInfo2View() : _view(ZArtwork::build(SYMBOL)) {
                             {basicUi.nextPhysicalBack, "nextPhysicalBack"},
                             {basicUi.allPhysicalBack, "allPhysicalBack"}};
   for (const auto& b : fields) {
-    b.field = childPtr<rt::TextField>(basic, b.name);
+    b.field = rt::childPtr<rt::TextField>(basic, b.name);
     // Values only: a press on them reaches what lies below, the panel's drag among it.
     b.field->mouseEnabled = false;
   }
-  basicUi.physical = childPtr<rt::TextField>(basic, "physical");
-  basicUi.noWarCd = childPtr<rt::TextField>(basic, "noWarCd");
+  basicUi.physical = rt::childPtr<rt::TextField>(basic, "physical");
+  basicUi.noWarCd = rt::childPtr<rt::TextField>(basic, "noWarCd");
 
   _view->setVisible(false);
   _frontUi->setVisible(false);
@@ -126,18 +120,9 @@ void ZUserInfo2View::hide() {
   _frontUi->setVisible(false);
 }
 
-void ZUserInfo2View::moveOut() {
-  if (_view->x() >= OFFSET) return;
-  _posX = _view->x();
-  _view->setX(_view->x() + OFFSET);
-  _frontUi->setX(_frontUi->x() + OFFSET);
-}
+void ZUserInfo2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 
-void ZUserInfo2View::moveIn() {
-  if (std::ceil(_view->x()) < OFFSET) return;
-  _view->setX(_posX);
-  _frontUi->setX(_frontUi->x() - OFFSET);
-}
+void ZUserInfo2View::moveIn() { _place.moveIn(*_view, {_frontUi.get()}); }
 
 void ZUserInfo2View::setExp() {
   const ZmeModel& me = ZmeModel::getInstance();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ZmoveOut.h"
 #include "ZUserInfo2/ZuserInfoCountDown.h"
 #include "common/ZslipPane.h"
 #include "runtime/display.h"
@@ -120,6 +121,6 @@ class ZUserInfo2View {
   std::shared_ptr<ZslipPane> _statPane;
   std::shared_ptr<rt::Container> _statContent;
   std::unique_ptr<ZuserInfoCountDown> _nextEnergyCd, _allEnergyCd, _nextPhysicalCd, _allPhysicalCd;
-  double _posX = 0;
+  ZmoveOut _place;
   rt::Connections _connections;
 };
