@@ -30,11 +30,6 @@ namespace {
 
 constexpr uint32_t DONE = 100;
 
-template <class T>
-std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
-  auto& c = rt::child<T>(root, name);
-  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ ZQuest2One::ZQuest2One() : _view(ZArtwork::build(SYMBOL)) {
   _pictures[EXP - 1] = &rt::child<rt::DisplayObject>(box, "rewardExpImg");
   _pictures[SILVER - 1] = &rt::child<rt::DisplayObject>(box, "rewardSilverImg");
   _pictures[MISS - 1] = &rt::child<rt::DisplayObject>(box, "rewardMissImg");
-  btnLuckyDraw = childPtr<rt::Container>(root, "btnLuckyDraw");
+  btnLuckyDraw = rt::childPtr<rt::Container>(root, "btnLuckyDraw");
 
   finishBar =
       std::make_shared<ZProgressBar>(ZArtwork::build("QuestOneProgressFront"), ZArtwork::build("QuestOneProgressBg"));

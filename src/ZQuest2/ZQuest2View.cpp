@@ -24,13 +24,7 @@
 
 namespace {
 
-constexpr double OFFSET = Zconfig::moveOutOffsetX;
 
-template <class T>
-std::shared_ptr<T> childPtr(const rt::Container& root, const std::string& name) {
-  auto& c = rt::child<T>(root, name);
-  return std::static_pointer_cast<T>(c.parent()->childPtr(&c));
-}
 
 // Fills panels 1, 2, ... for as long as the chapter's records hold the task number.
 template <class Pool, class Fill>
@@ -56,7 +50,7 @@ ZQuest2View& ZQuest2View::getInstance() {
 ZQuest2View::ZQuest2View() : tasKOrGate(Zconfig::TASK_QUEST_TYPE), _view(ZArtwork::build(SYMBOL)) {
   const auto& root = *_view;
   // The front layer is drawn above the main frame, so it lives beside the screen on the root container.
-  _frontUi = childPtr<rt::Container>(root, "frontUi");
+  _frontUi = rt::childPtr<rt::Container>(root, "frontUi");
   _frontUi->removeFromParent();
   _questBattleName = &rt::child<rt::TextField>(root, "questBattleName");
 
@@ -200,15 +194,6 @@ void ZQuest2View::hide() {
 
 void ZQuest2View::resetScroll() { questScroll->reset(); }
 
-void ZQuest2View::moveOut() {
-  if (_view->x() >= OFFSET) return;
-  _posX = _view->x();
-  _view->setX(_view->x() + OFFSET);
-  _frontUi->setX(_frontUi->x() + OFFSET);
-}
+void ZQuest2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 
-void ZQuest2View::moveIn() {
-  if (std::ceil(_view->x()) < OFFSET) return;
-  _view->setX(_posX);
-  _frontUi->setX(_frontUi->x() - OFFSET);
-}
+void ZQuest2View::moveIn() { _place.moveIn(*_view, {_frontUi.get()}); }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "common/ZmoveOut.h"
 #include "runtime/display.h"
 #include "runtime/events.h"
 #include "scroll/Scroll.h"
@@ -72,6 +73,6 @@ class ZQuest2View {
   std::shared_ptr<rt::Container> _chapterContent;
   std::map<int, std::shared_ptr<rt::Container>> _chapBtns;
   bool _drawLock = false;
-  double _posX = 0;
+  ZmoveOut _place;
   rt::Connections _connections;
 };
