@@ -9,26 +9,18 @@ home screen is written to <workdir>/home/client/home.png.
 
 from __future__ import annotations
 
-import argparse
 import os
-import shutil
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (REPO, SKIP, HarnessError, Standin, Zclient, make_settings,  # noqa: E402
-                     report_failure, visible_nodes)
+from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
 
 UCID = "800777001"
 # Level 12: above the level that fragment plunder asks for.
 ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 NOTICE = "公告：<font color='#FF9900'>神兵</font>现世，今晚八点开启夺宝！"
 MENU = ["btnHome", "btnQuest", "btnBook", "btnReaveItem", "btnMall", "btnTroop"]
-
-
-class Skip(Exception):
-    pass
 
 
 def node(tree, name):
@@ -118,27 +110,5 @@ def run(args) -> None:
             assert not server.events("error"), server.events("error")
 
 
-def main() -> int:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--zclient", required=True)
-    ap.add_argument("--workdir", required=True)
-    args = ap.parse_args()
-    args.workdir = os.path.join(args.workdir, "home")
-    shutil.rmtree(args.workdir, ignore_errors=True)
-    os.makedirs(args.workdir)
-    try:
-        run(args)
-    except Skip as e:
-        print(f"SKIP: {e}")
-        return SKIP
-    except (HarnessError, AssertionError):
-        traceback.print_exc()
-        report_failure(getattr(args, "client", None), getattr(args, "server", None))
-        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
-        return 1
-    print("PASS: home")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases({"home": run}, default="home"))

@@ -8,27 +8,19 @@ Exit status 0 passes, 1 fails, 77 skips (the login screen's artwork is not there
 
 from __future__ import annotations
 
-import argparse
 import json
 import os
-import shutil
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (REPO, SKIP, HarnessError, Standin, Zclient, make_settings,  # noqa: E402
-                     report_failure, visible_nodes)
+from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
 
 UCID = "800777001"
 ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 # A notice whose Chinese text counts three bytes a character: if the client's reader counted
 # characters instead, it would lose the frame that follows.
 NOTICE = {"code": 1500, "result": "0", "data": ["公告：欢迎来到听风一区"]}
-
-
-class Skip(Exception):
-    pass
 
 
 def start_server(args, scenario: dict) -> Standin:
@@ -140,28 +132,5 @@ def case_accepted(args) -> None:
 CASES = {"exchange": case_exchange, "accepted": case_accepted}
 
 
-def main() -> int:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--zclient", required=True)
-    ap.add_argument("--case", required=True, choices=sorted(CASES))
-    ap.add_argument("--workdir", required=True)
-    args = ap.parse_args()
-    args.workdir = os.path.join(args.workdir, args.case)
-    shutil.rmtree(args.workdir, ignore_errors=True)
-    os.makedirs(args.workdir)
-    try:
-        CASES[args.case](args)
-    except Skip as e:
-        print(f"SKIP: {e}")
-        return SKIP
-    except (HarnessError, AssertionError):
-        traceback.print_exc()
-        report_failure(getattr(args, "client", None), getattr(args, "server", None))
-        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
-        return 1
-    print(f"PASS: {args.case}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases(CASES))

@@ -10,16 +10,13 @@ Exit status 0 passes, 1 fails, 77 skips (the login screen is not built yet).
 
 from __future__ import annotations
 
-import argparse
 import os
-import shutil
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import SKIP, HarnessError, Zclient, make_settings, report_failure, visible_nodes  # noqa: E402
+from harness import run_cases, HarnessError, Zclient, make_settings, visible_nodes  # noqa: E402
 from e2e_login import (UCID, Skip, account, check_login_request, client_settings, reach_login_screen,  # noqa: E402
                        start_client, start_server)
 
@@ -211,28 +208,5 @@ CASES = {"elsewhere": case_elsewhere, "refused": case_refused, "ucfail": case_uc
          "clock": case_clock}
 
 
-def main() -> int:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--zclient", required=True)
-    ap.add_argument("--case", required=True, choices=sorted(CASES))
-    ap.add_argument("--workdir", required=True)
-    args = ap.parse_args()
-    args.workdir = os.path.join(args.workdir, "session-" + args.case)
-    shutil.rmtree(args.workdir, ignore_errors=True)
-    os.makedirs(args.workdir)
-    try:
-        CASES[args.case](args)
-    except Skip as e:
-        print(f"SKIP: {e}")
-        return SKIP
-    except (HarnessError, AssertionError):
-        traceback.print_exc()
-        report_failure(getattr(args, "client", None), getattr(args, "server", None))
-        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
-        return 1
-    print(f"PASS: {args.case}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases(CASES, "session-"))

@@ -10,23 +10,15 @@ Exit status 0 passes, 1 fails, 77 skips. A picture of the task screen is written
 
 from __future__ import annotations
 
-import argparse
 import json
 import os
-import shutil
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (REPO, SKIP, HarnessError, Standin, Zclient, make_settings,  # noqa: E402
-                     report_failure, visible_nodes)
+from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
 
 DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
-
-
-class Skip(Exception):
-    pass
 
 
 def run(args) -> None:
@@ -71,27 +63,5 @@ def run(args) -> None:
             assert not server.events("error"), server.events("error")
 
 
-def main() -> int:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--zclient", required=True)
-    ap.add_argument("--workdir", required=True)
-    args = ap.parse_args()
-    args.workdir = os.path.join(args.workdir, "quest")
-    shutil.rmtree(args.workdir, ignore_errors=True)
-    os.makedirs(args.workdir)
-    try:
-        run(args)
-    except Skip as e:
-        print(f"SKIP: {e}")
-        return SKIP
-    except (HarnessError, AssertionError):
-        traceback.print_exc()
-        report_failure(getattr(args, "client", None), getattr(args, "server", None))
-        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
-        return 1
-    print("PASS: quest")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases({"quest": run}, default="quest"))

@@ -9,17 +9,14 @@ Exit status 0 passes, 1 fails.
 
 from __future__ import annotations
 
-import argparse
 import os
-import shutil
 import sys
 import time
-import traceback
 from urllib.parse import urlsplit
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import HarnessError, Standin, Zclient, make_settings, report_failure  # noqa: E402
+from harness import run_cases, Standin, Zclient, make_settings  # noqa: E402
 
 # The tables of the uc build: seventeen common ones, then its server list and order list.
 TABLES = ["configForClient", "battlePrototype", "chapterPrototype", "taskPrototype", "skillPrototype",
@@ -98,24 +95,5 @@ def run_loading(args) -> None:
             assert not client.shown("initTf"), "the loading caption stayed over the login screen"
 
 
-def main() -> int:
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--zclient", required=True)
-    ap.add_argument("--workdir", required=True)
-    ap.add_argument("--case", choices=["network", "loading"], default="network")
-    args = ap.parse_args()
-    args.workdir = os.path.join(args.workdir, "startup_" + args.case)
-    shutil.rmtree(args.workdir, ignore_errors=True)
-    os.makedirs(args.workdir)
-    try:
-        {"network": run, "loading": run_loading}[args.case](args)
-    except (HarnessError, AssertionError):
-        traceback.print_exc()
-        report_failure(getattr(args, "client", None), getattr(args, "server", None))
-        return 1
-    print("PASS: startup " + args.case)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases({"network": run, "loading": run_loading}, "startup_", default="network"))

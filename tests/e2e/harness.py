@@ -37,6 +37,10 @@ sys.path.insert(0, STANDIN_DIR)
 from wire import ServerMessageReader, encode_request  # noqa: E402
 
 
+class Skip(Exception):
+    """Raised by a case whose subject is not built yet: the script exits with SKIP."""
+
+
 class HarnessError(AssertionError):
     pass
 
@@ -467,3 +471,33 @@ def report_failure(client: Zclient | None, server: Standin | None, events: int =
         with open(server.log_path, encoding="utf-8") as f:
             lines = f.read().splitlines()
         print("--- stand-in events (end)\n" + "\n".join(lines[-events:]))
+
+
+def run_cases(cases: dict, folder_prefix: str = "", default: str | None = None) -> int:
+    """The command line of an end-to-end script: --zclient, --workdir and --case, one of cases (name to function
+    taking the parsed arguments). Each case works in a fresh folder of its own under --workdir. Returns the exit
+    status: 0 passed, SKIP skipped, 1 failed (with the last commands, the client's stderr and the server's events)."""
+    import argparse
+    import shutil
+    import traceback
+
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--zclient", required=True)
+    ap.add_argument("--workdir", required=True)
+    ap.add_argument("--case", choices=sorted(cases), default=default, required=default is None)
+    args = ap.parse_args()
+    args.workdir = os.path.join(args.workdir, folder_prefix + args.case)
+    shutil.rmtree(args.workdir, ignore_errors=True)
+    os.makedirs(args.workdir)
+    try:
+        cases[args.case](args)
+    except Skip as e:
+        print(f"SKIP: {e}")
+        return SKIP
+    except (HarnessError, AssertionError):
+        traceback.print_exc()
+        report_failure(getattr(args, "client", None), getattr(args, "server", None))
+        print(f"\nwork folder with the server log, the settings and the client's stderr: {args.workdir}")
+        return 1
+    print(f"PASS: {folder_prefix}{args.case}")
+    return 0
