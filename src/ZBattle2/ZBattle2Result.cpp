@@ -5,6 +5,7 @@ ZBattle2Result& ZBattle2Result::getInstance() {
   return instance;
 }
 
+void ZBattle2Result::ready(int, int, int, int, int, int) {}
 void ZBattle2Result::hide() {}
 void ZBattle2Result::moveOut() {}
 void ZBattle2Result::moveIn() {}

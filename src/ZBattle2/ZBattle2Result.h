@@ -5,6 +5,10 @@ class ZBattle2Result {
  public:
   static ZBattle2Result& getInstance();
 
+  /// Fills the dialog with the outcome of a fight of a battle type (BATTLE_TYPE of Zconfig), shown when the
+  /// playback ends.
+  void ready(int battleType, int win, int exp, int expHorse, int silver, int silverHorse);
+
   /// Hides the view.
   void hide();
 

@@ -1,5 +1,7 @@
 #include "ZReaveItem2/ZReaveItem2View.h"
 
+#include "ZReaveItem2/ZReaveItem2One.h"
+
 #include "common/Zsock.h"
 #include "config/ZsrvCode.h"
 
@@ -22,3 +24,13 @@ void ZReaveItem2View::moveIn() {}
 void ZReaveItem2View::setAp(const std::string&) {}
 void ZReaveItem2View::setDp(const std::string&) {}
 void ZReaveItem2View::setHeroNum(const std::string&) {}
+
+void ZReaveItem2View::addToReaveItemSprite(const std::shared_ptr<ZReaveItem2One>& row) { reaveItemSprite->addChild(row); }
+void ZReaveItem2View::addToEnemySprite(const std::shared_ptr<ZReaveItem2One>& row) { enemySprite->addChild(row); }
+void ZReaveItem2View::addFreshBtn() { reaveItemSprite->addChild(btnRefresh); }
+void ZReaveItem2View::refreshReaveItemSprite() {}
+void ZReaveItem2View::refreshEnemySprite() {}
+void ZReaveItem2View::hideReaveItemUi() {}
+void ZReaveItem2View::showReaveItemUi() {}
+void ZReaveItem2View::hideEnemyUi() {}
+void ZReaveItem2View::showEnemyUi() {}

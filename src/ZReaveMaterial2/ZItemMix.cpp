@@ -9,6 +9,8 @@ void ZItemMix::handleAllBookInfo(const std::vector<std::string>&) {}
 
 void ZItemMix::handleItemGet(const std::vector<std::string>&) {}
 
+void ZItemMix::setMixStart(int) {}
+
 void ZItemMix::rerender() {}
 
 void ZItemMix::show() {}

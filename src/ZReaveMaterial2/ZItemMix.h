@@ -15,6 +15,8 @@ class ZItemMix {
   void handleAllBookInfo(const std::vector<std::string>& fields);
   /// Adds a collected book and shows it.
   void handleItemGet(const std::vector<std::string>& fields);
+  /// Starts the one-hour mixing of a book.
+  void setMixStart(int bookId);
   /// Redraws the selected book.
   void rerender();
 
