@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ZHome2/ZHome2View.h"
+#include "ZMainUi2/ZMainUi2Model.h"
+#include "ZMainUi2/ZMainUi2View.h"
 #include "ZReaveItem2/ZReaveItem2Controller.h"
 #include "ZReaveItem2/ZReaveItem2Model.h"
 #include "ZReaveItem2/ZReaveItem2One.h"
@@ -150,6 +153,19 @@ TEST_F(Plunder, ListAnswersArriveThroughTheDispatcher) {
   ZsockBusiness::handleMsg("5002|0|" + row(4));
   EXPECT_EQ(shown(*view().reaveItemSprite), (std::vector<long>{4, -1}));
   EXPECT_EQ(shown(*view().enemySprite), (std::vector<long>{3}));
+}
+
+TEST_F(Plunder, ABeatBackFillsTheListTabAndOpensThePlunderModule) {
+  ZMainUi2View::getInstance().show();
+  ZHome2View::getInstance().show();
+  controller().clkEnemyBtn();
+  (void)texts();
+  ZsockBusiness::handleMsg("5008|0|" + row(77));
+  EXPECT_EQ(shown(*view().reaveItemSprite), (std::vector<long>{77, -1}));
+  EXPECT_TRUE(view().enemySprite->children().empty());
+  EXPECT_EQ(ZMainUi2Model::getInstance().currModule, Zconfig::moduleList.reaveItem);
+  // Opening the screen asks for nothing: the list is the one the server just sent.
+  EXPECT_TRUE(texts().empty());
 }
 
 TEST_F(Plunder, TheFightGoesToTheRememberedTarget) {
