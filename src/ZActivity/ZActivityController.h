@@ -1,5 +1,5 @@
 #pragma once
-// The activities controller. Until the feature is built, the operations that other parts call do nothing.
+// Answers the claim of an activity's reward; the reward itself arrives by the server's own pushes.
 
 #include <string>
 #include <vector>
@@ -7,8 +7,10 @@
 class ZActivityController {
  public:
   static ZActivityController& getInstance();
+  ZActivityController(const ZActivityController&) = delete;
+  ZActivityController& operator=(const ZActivityController&) = delete;
 
-  /// Announces a claimed activity reward.
+  /// The claim answer (result): a success toast, or the result's text.
   void draw(const std::vector<std::string>& fields);
 
  private:

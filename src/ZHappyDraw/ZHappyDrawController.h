@@ -1,18 +1,37 @@
 #pragma once
-// The lucky draw controller. Until the feature is built, the operations that other parts call do nothing.
+// The lucky draw: owns the gold and the silver board (model and view each) and handles their messages. Each
+// view redraws when its model changes.
 
 #include <string>
 #include <vector>
 
+#include "ZHappyDraw/ZHappyDrawModel.h"
+#include "ZHappyDraw/ZHappyDrawView.h"
+#include "runtime/events.h"
+
 class ZHappyDrawController {
  public:
   static ZHappyDrawController& getInstance();
+  ZHappyDrawController(const ZHappyDrawController&) = delete;
+  ZHappyDrawController& operator=(const ZHappyDrawController&) = delete;
 
-  /// Fills the gold or the silver board.
+  ZHappyDrawModel goldModel;
+  ZHappyDrawModel silverModel;
+  ZHappyDrawView goldDrawView;
+  ZHappyDrawView silverDrawView;
+
+  /// A board message (result, free draws, price, cards) of the gold or the silver board.
   void handleLoginDrawData(unsigned code, const std::vector<std::string>& fields);
-  /// Reveals the cards of a draw.
+  /// A draw answer (result, won card id): the cards are placed anew and the board offers a new board.
   void handleDrawResult(unsigned code, const std::vector<std::string>& fields);
+  /// Hides both boards.
+  void hideAll();
 
  private:
-  ZHappyDrawController() = default;
+  ZHappyDrawController();
+  /// The board of a code (board or draw), or null.
+  ZHappyDrawModel* _modelOf(unsigned code);
+  ZHappyDrawView* _viewOf(const ZHappyDrawModel& model);
+
+  rt::Connections _connections;
 };

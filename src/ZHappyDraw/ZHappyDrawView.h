@@ -1,0 +1,71 @@
+#pragma once
+// One lucky-draw board on screen: six boxes with a cover each, the shuffle and new-board buttons with their
+// labels, the rule text and the cost line. The activities screen adds it to itself on the board's tab.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "runtime/display.h"
+#include "runtime/events.h"
+
+class ZHappyDrawModel;
+
+class ZHappyDrawView {
+ public:
+  static constexpr int BOX_NUM = 6;
+
+  /// Builds the board on its artwork, in shuffle mode.
+  ZHappyDrawView();
+  ZHappyDrawView(const ZHappyDrawView&) = delete;
+  ZHappyDrawView& operator=(const ZHappyDrawView&) = delete;
+
+  /// The board's display subtree.
+  [[nodiscard]] const std::shared_ptr<rt::Container>& view() const { return _view; }
+
+  /// Shows the model's cards face up, enables the shuffle button and shows the rule and the cost.
+  void refreshView(ZHappyDrawModel& model);
+  /// The new-board button and its label in place of the shuffle button.
+  void toUpdateCardsMode();
+  /// The shuffle button and its label in place of the new-board button.
+  void toShuffleMode();
+  void show();
+  void hide();
+
+  /// The gold coin, at the box-picture size, centred in the box.
+  void loaderGold(rt::Container& box);
+  /// The silver coin, likewise.
+  void loaderSilver(rt::Container& box);
+  /// The small picture of a prize by its table (hero, item, good), added to the box when it arrives.
+  void loadSmallCard(int tableType, int id, const std::shared_ptr<rt::Container>& box);
+
+  /// Where every box moves to and back while shuffling, in the view's coordinates.
+  [[nodiscard]] rt::Point shufflePoint() const { return _shufflePoint; }
+
+ private:
+  struct Box {
+    std::shared_ptr<rt::Container> box;
+    std::shared_ptr<rt::Container> bg;
+    std::shared_ptr<rt::DisplayObject> cover;
+    rt::Point home;
+    /// Counts redraws, so that a picture that arrives for an earlier card is not shown.
+    uint64_t generation = 0;
+  };
+
+  void _clkShuffle();
+  void _clkCover(int place);
+  void _clkUpdateCards();
+  void _addCoin(rt::Container& box, const char* symbol);
+
+  std::shared_ptr<rt::Container> _view;
+  std::array<Box, BOX_NUM> _boxes;
+  std::shared_ptr<rt::DisplayObject> _shuffleBtn;
+  std::shared_ptr<rt::DisplayObject> _updateCardsBtn;
+  std::shared_ptr<rt::TextField> _shuffleTxt;
+  std::shared_ptr<rt::TextField> _updateCardsTxt;
+  std::shared_ptr<rt::TextField> _descTxt;
+  std::shared_ptr<rt::TextField> _drawCostDesc;
+  ZHappyDrawModel* _model = nullptr;
+  rt::Point _shufflePoint;
+  rt::Connections _connections;
+};
