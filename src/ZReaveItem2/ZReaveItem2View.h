@@ -1,6 +1,7 @@
 #pragma once
-// The item plunder screen; made on first use, it asks the server for its two opponent lists. Until the feature is
-// built, the operations that other parts call do nothing.
+// The item plunder screen; made on first use, it asks the server for its two opponent lists. It holds the two list
+// contents, the refresh button and the search field that the plunder controller fills and reads; until the screen
+// itself is built, its other operations do nothing.
 
 #include <memory>
 #include <string>
