@@ -1,8 +1,18 @@
 #include "ZMsg2/ZMsg2Controller.h"
 
+#include "ZHome2/ZHome2View.h"
+#include "ZMsg2/ZMsg2Model.h"
+#include "common/ZserverFields.h"
+
 ZMsg2Controller& ZMsg2Controller::getInstance() {
   static ZMsg2Controller instance;
   return instance;
 }
 
-void ZMsg2Controller::handChangeNewMsgNum(const std::vector<std::string>&) {}
+void ZMsg2Controller::handChangeNewMsgNum(const std::vector<std::string>& fields) {
+  auto& model = ZMsg2Model::getInstance();
+  model.setNewMsgNum(zfield::numberAt<int>(fields, 1));
+  auto& home = ZHome2View::getInstance();
+  home.newMsgNumBg->setVisible(model.getNewMsgNum() > 0);
+  home.newMsgNum->setText(model.getNewMsgNumStr());
+}

@@ -5,6 +5,8 @@ ZgoodCardUiView& ZgoodCardUiView::getInstance() {
   return instance;
 }
 
+void ZgoodCardUiView::initZgoodCardUiViewByGoodId(int) {}
+void ZgoodCardUiView::show() {}
 void ZgoodCardUiView::hide() {}
 void ZgoodCardUiView::moveOut() {}
 void ZgoodCardUiView::moveIn() {}

@@ -5,6 +5,12 @@ class ZgoodCardUiView {
  public:
   static ZgoodCardUiView& getInstance();
 
+  /// Fills the popup with the good of this id.
+  void initZgoodCardUiViewByGoodId(int goodId);
+
+  /// Shows the popup (only while the player is in the mall module).
+  void show();
+
   /// Hides the view.
   void hide();
 
