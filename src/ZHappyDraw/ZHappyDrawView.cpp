@@ -65,6 +65,9 @@ void ZHappyDrawView::refreshView(ZHappyDrawModel& model) {
     Box& b = _boxes[n];
     const ZHappyDrawOneModel& card = model.vecReward[n];
     ++b.generation;
+    // The cards now lie face up: a shuffle still running would end by asking for a tap on a cover.
+    rt::killTweensOf(b.box.get());
+    b.box->setPos(b.home.x, b.home.y);
     b.cover->setVisible(false);
     Zcommon::removeChildrenOf2(*b.bg);
     if (card.type == Zconfig::ACTIVITY_OFFER_REWARD_TYPE_GOLD) {

@@ -213,6 +213,22 @@ TEST_F(HappyDraw, TheNewOrderIsRandomAndAnUnknownWonIdMovesNoCardIntoTheTap) {
   }
 }
 
+TEST_F(HappyDraw, ADrawAnswerDuringTheShuffleStopsItWithTheCardsFaceUp) {
+  ZsockBusiness::handleMsg("2400|0|0|50|" + BOARD);
+  const double homeX = part("box2").x();
+  press(part("shuffleBtn"));
+  rt.advance(450);
+  press(part("box4/cover"));
+  ZsockBusiness::handleMsg("2402|0|5");
+  rt.advance(2000);
+  EXPECT_DOUBLE_EQ(part("box2").x(), homeX);
+  EXPECT_EQ(model().vecReward[3].id, 5);
+  EXPECT_FALSE(shown("box4/cover"));
+  EXPECT_TRUE(shown("drawCostDesc"));
+  EXPECT_EQ(text("descTxt"), "点击洗牌按钮，洗牌后点任意卡牌即可获得所属卡牌。");
+  EXPECT_TRUE(shown("updateCardsBtn"));
+}
+
 TEST_F(HappyDraw, ARefusedDrawIsToastedAndTheCoversStay) {
   ZsockBusiness::handleMsg("2400|0|0|50|" + BOARD);
   press(part("shuffleBtn"));
