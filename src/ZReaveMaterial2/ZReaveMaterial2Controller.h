@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/events.h"
+
 class ZReaveMaterial2Controller {
  public:
   static ZReaveMaterial2Controller& getInstance();
+
+  /// Tap on a plunder button: opens the fragment plunder screen for the fragment last chosen.
+  void clkReaveMaterialBtn(rt::Event& e);
 
   /// Shows the opponents of a fragment plunder.
   void handleList(const std::vector<std::string>& fields);

@@ -5,6 +5,7 @@ ZTroop2SelectCard& ZTroop2SelectCard::getInstance() {
   return instance;
 }
 
+void ZTroop2SelectCard::show() {}
 void ZTroop2SelectCard::hide() {}
 void ZTroop2SelectCard::moveOut() {}
 void ZTroop2SelectCard::moveIn() {}

@@ -9,6 +9,13 @@ class ZTroop2SelectCard {
  public:
   static ZTroop2SelectCard& getInstance();
 
+  /// Keeps the type of card that the chooser offers at its next show.
+  void setCardType(int cardType) { _cardType = cardType; }
+  [[nodiscard]] int getCardType() const { return _cardType; }
+
+  /// Opens the chooser.
+  void show();
+
   /// Hides the view.
   void hide();
 
@@ -27,4 +34,5 @@ class ZTroop2SelectCard {
 
  private:
   ZTroop2SelectCard() = default;
+  int _cardType = 0;
 };

@@ -7,6 +7,8 @@
 
 #include "runtime/display.h"
 
+class ZTroop2Hero;
+
 class ZTroop2View {
  public:
   static ZTroop2View& getInstance();
@@ -36,6 +38,9 @@ class ZTroop2View {
   void refreshTeamAp();
   /// Writes the troop's defence range the same way.
   void refreshTeamDp();
+
+  /// The seat whose hero the screen shows; null before the first.
+  std::shared_ptr<ZTroop2Hero> heroInTroop;
 
   /// The troop's seat strip, shown in whichever screen last added it.
   std::shared_ptr<rt::Container> itemSelect = rt::makeContainer("itemSelect");

@@ -7,6 +7,7 @@ ZTroopMatch2& ZTroopMatch2::getInstance() {
 
 void ZTroopMatch2::handleTroopVs(const std::vector<std::string>&) {}
 
+void ZTroopMatch2::clkTroopMatch(rt::Event&) {}
 void ZTroopMatch2::hide() {}
 void ZTroopMatch2::moveOut() {}
 void ZTroopMatch2::moveIn() {}

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/events.h"
+
 class ZTroopMatch2 {
  public:
   static ZTroopMatch2& getInstance();
 
   /// Shows the attacker's and the defender's troops side by side.
   void handleTroopVs(const std::vector<std::string>& fields);
+
+  /// Tap on a troop comparison button: the fight result popup gives way to the comparison popup.
+  void clkTroopMatch(rt::Event& e);
 
   /// Hides the view.
   void hide();
