@@ -1,6 +1,8 @@
 // The lucky-draw boards: stored from their messages, drawn face up with their pictures and cost line, shuffled
 // under covers, drawn by a tap on a cover, and placed anew with the won card under the tapped place.
 
+#include <QBuffer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +61,16 @@ class HappyDraw : public MainUiTest {
     std::vector<int> ids;
     for (const auto& c : model().vecReward) ids.push_back(c.id);
     return ids;
+  }
+
+  static std::string png(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(0xFF3366CC);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes.toStdString();
   }
 
   /// The full texts of the requests written since the last call.
@@ -129,6 +141,24 @@ TEST_F(HappyDraw, CardsShowTheirPrizePictures) {
   // A redraw replaces the pictures rather than adding to them.
   ZsockBusiness::handleMsg("2400|0|1|50|2~4~0~1~0~4");
   EXPECT_EQ(prize(1), "ZsilverImg");
+  EXPECT_EQ(rt::child<rt::Container>(part("box1"), "bg").numChildren(), 2);
+}
+
+TEST_F(HappyDraw, APictureThatArrivesAfterItsBoxWasRedrawnIsDropped) {
+  rt.fetcher.files[Zcommon::getLocalResUrl("hero", "h201.png")] = png(300, 300);
+  ZsockBusiness::handleMsg("2400|0|1|50|" + BOARD);
+  rt.fetcher.deliver();
+  // In time: the picture is shrunk to the box and added to it.
+  auto& bg = rt::child<rt::Container>(part("box3"), "bg");
+  ASSERT_EQ(bg.numChildren(), 2);
+  EXPECT_LE(bg.getChildAt(1)->width(), part("box3/bg/frame").width());
+
+  // Late: box 3 already shows the gold coin of the next board.
+  ZsockBusiness::handleMsg("2400|0|1|50|" + BOARD);
+  ZsockBusiness::handleMsg("2400|0|1|50|9~1~1~1~201~4^8~1~1~1~201~4^1~3~0~100~0~4");
+  rt.fetcher.deliver();
+  EXPECT_EQ(prize(3), "ZHappyDrawGold");
+  EXPECT_EQ(bg.numChildren(), 2);
   EXPECT_EQ(rt::child<rt::Container>(part("box1"), "bg").numChildren(), 2);
 }
 
