@@ -183,8 +183,11 @@ TEST_F(CardViewTest, FaceEquipmentBoxes) {
                                                           {"btnArmor", Zconfig::CARD_TYPE_DEFEND_WEAPON},
                                                           {"btnJewelry", Zconfig::CARD_TYPE_HORSE},
                                                           {"btnBook", Zconfig::CARD_TYPE_SKY_BOOK}};
+  // A finger on the stage reaches the boxes.
+  Zconfig::gameStage()->addChild(face.view());
+  rt::child<rt::DisplayObject>(v, "sidebarBoxes").setVisible(true);
   for (const auto& [box, type] : kinds) {
-    pressIn(v, box);
+    tap(rt::child<rt::DisplayObject>(v, box));
     EXPECT_EQ(ZTroop2SelectCard::getInstance().getCardType(), type) << box;
     EXPECT_FALSE(popup().view()->visible());
   }
@@ -212,6 +215,12 @@ TEST_F(CardViewTest, FaceEquipmentBoxes) {
   EXPECT_EQ(ZTroop2SelectCard::getInstance().getCardType(), 0);
   EXPECT_EQ(clickSounds(), sounds);
 
+  // Clearing removes the small pictures the troop screen put into the boxes and keeps the boxes' looks.
+  auto& book = rt::child<rt::Container>(v, "btnBook");
+  book.addChild(std::make_shared<rt::Bitmap>(rt::Picture::solid(8, 8, 0xFF0000)));
   face.clear();
   EXPECT_EQ(face.weaponId + face.armorId + face.jewelryId + face.bookId, 0);
+  EXPECT_EQ(book.numChildren(), 1);
+  EXPECT_NE(rt::findByName(book, "bgNoItem"), nullptr);
+  EXPECT_NE(rt::findByName(book, "bgItem"), nullptr);
 }
