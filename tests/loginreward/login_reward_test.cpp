@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ZCard2/ZcardModelInterface.h"
+#include "ZCard2/ZcardView2.h"
 #include "ZloginReward/ZloginRewardModel.h"
 #include "ZloginReward/ZloginRewardView.h"
 #include "common/Zcommon.h"
@@ -224,6 +226,28 @@ TEST_F(LoginReward, FacesCarryTheRewardPicturesCentredAndANewBoardReplacesThem) 
   for (int i = 0; i < 20; ++i) rt.fetcher.deliver();
   EXPECT_EQ(view().card(1).face()->numChildren(), children);
   EXPECT_EQ(view().card(2).face()->numChildren(), children);
+}
+
+TEST_F(LoginReward, TappingAFaceUpCardShowsItsRewardAndAsksNothing) {
+  ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", R"([{"hid":22,"heroName":"关羽","heroImage":"h22.png"}])"), 1);
+  ASSERT_EQ(Zprototype::makeRecords("ZitemPrototype", R"([{"itemId":33,"name":"青釭剑","img":"i33.png"}])"), 1);
+  model().initZloginRewardModel(board(3, {1, 2, 3}));
+  requests();
+  struct Case {
+    int seat;
+    int showType;
+    int prototypeId;
+  };
+  for (const Case& c : std::vector<Case>{{2, Zconfig::CARD_LIST_SHOW, 22}, {3, Zconfig::CARD_LIST_ITEM_SHOW, 33}}) {
+    press(*view().card(c.seat).view());
+    EXPECT_EQ(ZcardView2::getInstance().getShowType(), c.showType) << c.seat;
+    ASSERT_NE(ZcardView2::getInstance().card(), nullptr) << c.seat;
+    EXPECT_EQ(ZcardView2::getInstance().card()->getPrototypeId(), c.prototypeId) << c.seat;
+  }
+  // A good goes to the good popup, which shows itself only in the mall module; nothing is asked of the server.
+  press(*view().card(1).view());
+  EXPECT_TRUE(requests().empty());
+  EXPECT_EQ(clickSounds(), 3);
 }
 
 TEST_F(LoginReward, TheCloseButtonHidesTheBoardAndTheNextBoardWithDrawsBringsItBack) {
