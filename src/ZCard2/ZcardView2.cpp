@@ -231,12 +231,11 @@ void ZcardView2::_clkTroopHeroChange() {
 }
 
 void ZcardView2::_clkTroopItemOff() {
-  if (_card) {
-    const auto& seat = ZTroop2View::getInstance().heroInTroop;
-    const std::string seatId = seat ? std::to_string(seat->seatId) : "0";
-    Zsock::getSock().send(ZsrvCode::ZTROOP_CHG_ITEM,
-                          {std::to_string(Zconfig::IS_OFF_ITEM), seatId, std::to_string(_card->getId())});
-  }
+  // Without a seat on the troop screen there is nothing to take the item off.
+  const auto& seat = ZTroop2View::getInstance().heroInTroop;
+  if (_card && seat)
+    Zsock::getSock().send(ZsrvCode::ZTROOP_CHG_ITEM, {std::to_string(Zconfig::IS_OFF_ITEM),
+                                                      std::to_string(seat->seatId), std::to_string(_card->getId())});
   hide();
 }
 

@@ -175,19 +175,22 @@ TEST_F(CardViewTest, ButtonsHideSendAndRoute) {
   // Taking an item off the troop screen's seat.
   auto item = card(Zconfig::CARD_TYPE_AP_WEAPON, 3, 5);
   item->id = 12;
+  popup().showCard(item, Zconfig::CARD_TROOP_ITEM_SHOW);
+  pressIn(*popup().view(), "troopItemOffBtn");
+  EXPECT_TRUE(sent().empty());  // no seat shown yet
   ZTroop2View::getInstance().heroInTroop = ZTroop2Hero::create(3, 41, 12, 0, 0, 0);
   popup().showCard(item, Zconfig::CARD_TROOP_ITEM_SHOW);
   pressIn(*popup().view(), "troopItemOffBtn");
   EXPECT_EQ(sent(), (std::vector<std::string>{"4001|2|3|12"}));
   EXPECT_FALSE(popup().view()->visible());
-  EXPECT_EQ(clickSounds(), 5);
+  EXPECT_EQ(clickSounds(), 6);
 
   // The share button and the handlers of other screens play no sound of the popup's.
   popup().showCard(hero, Zconfig::CARD_REWARD_SHOW);
   pressIn(*popup().view(), "weiboBtn");
   popup().showCard(item, Zconfig::CARD_REAVE_MATERIAL_SUCCESS_SHOW);
   pressIn(*popup().view(), "troopVsBtn");
-  EXPECT_EQ(clickSounds(), 5);
+  EXPECT_EQ(clickSounds(), 6);
   EXPECT_EQ(rt.app.openedUrls.size(), 1u);
   EXPECT_TRUE(sent().empty());
 }
