@@ -243,21 +243,21 @@ def _data_text(value, where: str, depth: int = 0) -> str:
     raise ScenarioError(f"{where}: a data field is a text, a number or a list")
 
 
-def _message_source(spec, where: str) -> str:
-    if isinstance(spec, str):
-        return spec
-    if not isinstance(spec, dict):
+def _message_source(entry, where: str) -> str:
+    if isinstance(entry, str):
+        return entry
+    if not isinstance(entry, dict):
         raise ScenarioError(f"{where}: a message is a text or {{code, result, data}}")
-    _check_keys(spec, {"code", "result", "data"}, where)
-    if "code" not in spec:
+    _check_keys(entry, {"code", "result", "data"}, where)
+    if "code" not in entry:
         raise ScenarioError(f"{where}: a message needs a code")
-    parts = [_code(spec["code"], f"{where}.code")]
-    if "result" in spec:
-        parts.append(_data_text(spec["result"], f"{where}.result"))
-    data = spec.get("data", [])
+    parts = [_code(entry["code"], f"{where}.code")]
+    if "result" in entry:
+        parts.append(_data_text(entry["result"], f"{where}.result"))
+    data = entry.get("data", [])
     if not isinstance(data, list):
         raise ScenarioError(f"{where}.data: expected a list")
-    if data and "result" not in spec:
+    if data and "result" not in entry:
         raise ScenarioError(f"{where}: data without a result")
     parts.extend(_data_text(d, f"{where}.data[{i}]", 0) for i, d in enumerate(data))
     return "|".join(parts)
@@ -266,75 +266,75 @@ def _message_source(spec, where: str) -> str:
 _ACTION_KEYS = {"comment", "send", "raw", "rawHex", "close", "refuse", "drop", "set", "after", "chunks", "gapMs"}
 
 
-def _action(spec, where: str, var_names: set[str], allow_conn: bool) -> Action:
-    if not isinstance(spec, dict):
+def _action(entry, where: str, var_names: set[str], allow_conn: bool) -> Action:
+    if not isinstance(entry, dict):
         raise ScenarioError(f"{where}: an action is an object")
-    _check_keys(spec, _ACTION_KEYS, where)
-    kinds = [k for k in ("send", "raw", "rawHex", "close", "refuse", "set") if k in spec]
+    _check_keys(entry, _ACTION_KEYS, where)
+    kinds = [k for k in ("send", "raw", "rawHex", "close", "refuse", "set") if k in entry]
     if len(kinds) != 1:
         raise ScenarioError(f"{where}: an action has exactly one of send, raw, rawHex, close, refuse, set")
     kind = kinds[0]
     act = Action(kind="raw" if kind == "rawHex" else kind)
-    act.after_ms = _int(spec.get("after", 0), f"{where}.after")
+    act.after_ms = _int(entry.get("after", 0), f"{where}.after")
     if kind in ("send", "raw", "rawHex", "close") and not allow_conn:
         raise ScenarioError(f"{where}: '{kind}' needs a connection; at start-up only refuse and set run")
     if kind == "send":
-        act.text = Template(_message_source(spec["send"], f"{where}.send"), f"{where}.send", var_names)
+        act.text = Template(_message_source(entry["send"], f"{where}.send"), f"{where}.send", var_names)
         # A fixed text can be checked for size now; one with placeholders is checked when sent.
         if "${" not in act.text.source and len(act.text.source.encode("utf-8")) > MAX_SERVER_TEXT_BYTES:
             raise ScenarioError(f"{where}.send: longer than {MAX_SERVER_TEXT_BYTES} bytes")
     elif kind == "raw":
-        if not isinstance(spec["raw"], str):
+        if not isinstance(entry["raw"], str):
             raise ScenarioError(f"{where}.raw: expected a text (sent as UTF-8, unframed)")
-        act.raw = spec["raw"].encode("utf-8")
+        act.raw = entry["raw"].encode("utf-8")
     elif kind == "rawHex":
         try:
-            act.raw = bytes.fromhex(spec["rawHex"])
+            act.raw = bytes.fromhex(entry["rawHex"])
         except (TypeError, ValueError):
             raise ScenarioError(f"{where}.rawHex: expected hexadecimal digits") from None
     elif kind == "close":
-        if spec["close"] is not True:
+        if entry["close"] is not True:
             raise ScenarioError(f"{where}.close: expected true")
     elif kind == "refuse":
-        act.refuse_ms = _int(spec["refuse"], f"{where}.refuse", 1)
-        drop = spec.get("drop", False)
+        act.refuse_ms = _int(entry["refuse"], f"{where}.refuse", 1)
+        drop = entry.get("drop", False)
         if not isinstance(drop, bool):
             raise ScenarioError(f"{where}.drop: expected true or false")
         act.drop = drop
     elif kind == "set":
-        if not isinstance(spec["set"], dict) or not spec["set"]:
+        if not isinstance(entry["set"], dict) or not entry["set"]:
             raise ScenarioError(f"{where}.set: expected an object of variable names to texts")
-        for name, val in spec["set"].items():
+        for name, val in entry["set"].items():
             if not _VAR_NAME.match(name) or name in _BUILTINS or _NOW.match(name) or _FIELD.match(name):
                 raise ScenarioError(f"{where}.set: bad variable name {name!r}")
             act.assign[name] = Template(val, f"{where}.set.{name}", var_names)
-    if "drop" in spec and kind != "refuse":
+    if "drop" in entry and kind != "refuse":
         raise ScenarioError(f"{where}: drop belongs to refuse")
-    if "chunks" in spec or "gapMs" in spec:
+    if "chunks" in entry or "gapMs" in entry:
         if kind not in ("send", "raw"):
             raise ScenarioError(f"{where}: chunks and gapMs belong to send, raw and rawHex")
-        chunks = spec.get("chunks")
+        chunks = entry.get("chunks")
         if chunks is not None:
             if not isinstance(chunks, list) or not chunks:
                 raise ScenarioError(f"{where}.chunks: expected a list of byte counts")
             act.chunks = [_int(c, f"{where}.chunks[{i}]", 1) for i, c in enumerate(chunks)]
-        act.gap_ms = _int(spec.get("gapMs", 20), f"{where}.gapMs")
+        act.gap_ms = _int(entry.get("gapMs", 20), f"{where}.gapMs")
     return act
 
 
-def _actions(spec, where: str, var_names: set[str], allow_conn: bool = True) -> list[Action]:
-    if isinstance(spec, dict):
-        spec = [spec]
-    if not isinstance(spec, list):
+def _actions(entry, where: str, var_names: set[str], allow_conn: bool = True) -> list[Action]:
+    if isinstance(entry, dict):
+        entry = [entry]
+    if not isinstance(entry, list):
         raise ScenarioError(f"{where}: expected a list of actions")
-    return [_action(a, f"{where}[{i}]", var_names, allow_conn) for i, a in enumerate(spec)]
+    return [_action(a, f"{where}[{i}]", var_names, allow_conn) for i, a in enumerate(entry)]
 
 
-def _index_map(spec, where: str) -> dict[int, str]:
-    if not isinstance(spec, dict):
+def _index_map(entry, where: str) -> dict[int, str]:
+    if not isinstance(entry, dict):
         raise ScenarioError(f"{where}: expected an object of field index to text")
     out = {}
-    for k, v in spec.items():
+    for k, v in entry.items():
         if not str(k).isdigit():
             raise ScenarioError(f"{where}: field index {k!r} is not a number (0 is the first field after the code)")
         if not isinstance(v, str):
@@ -361,35 +361,35 @@ _TOP_KEYS = {"comment", "description", "vars", "startup", "onConnect", "rules", 
              "tables", "dirtyWords", "secretFields", "web"}
 
 
-def _web_rule(spec, where: str) -> WebRule:
-    if not isinstance(spec, dict):
+def _web_rule(entry, where: str) -> WebRule:
+    if not isinstance(entry, dict):
         raise ScenarioError(f"{where}: expected an object")
-    _check_keys(spec, {"comment", "path", "pathRe", "status", "body", "json", "times", "delayMs"}, where)
-    if ("path" in spec) == ("pathRe" in spec):
+    _check_keys(entry, {"comment", "path", "pathRe", "status", "body", "json", "times", "delayMs"}, where)
+    if ("path" in entry) == ("pathRe" in entry):
         raise ScenarioError(f"{where}: a web rule has exactly one of path and pathRe")
-    if "body" in spec and "json" in spec:
+    if "body" in entry and "json" in entry:
         raise ScenarioError(f"{where}: a web rule has at most one of body and json")
     path_re = None
-    if "pathRe" in spec:
+    if "pathRe" in entry:
         try:
-            path_re = re.compile(spec["pathRe"])
+            path_re = re.compile(entry["pathRe"])
         except (TypeError, re.error) as e:
             raise ScenarioError(f"{where}.pathRe: {e}") from None
-    elif not isinstance(spec["path"], str) or not spec["path"].startswith("/"):
+    elif not isinstance(entry["path"], str) or not entry["path"].startswith("/"):
         raise ScenarioError(f"{where}.path: expected a path beginning with /")
-    if "json" in spec:
-        body, ctype = json.dumps(spec["json"], ensure_ascii=False).encode("utf-8"), "application/json; charset=utf-8"
+    if "json" in entry:
+        body, ctype = json.dumps(entry["json"], ensure_ascii=False).encode("utf-8"), "application/json; charset=utf-8"
     else:
-        text = spec.get("body", "")
+        text = entry.get("body", "")
         if not isinstance(text, str):
             raise ScenarioError(f"{where}.body: expected a text")
         body, ctype = text.encode("utf-8"), "text/plain; charset=utf-8"
-    times = spec.get("times")
+    times = entry.get("times")
     # A rule with a delay and no answer of its own only holds the usual answer back.
-    passthrough = "delayMs" in spec and not ({"status", "body", "json"} & spec.keys())
-    return WebRule(path=spec.get("path"), path_re=path_re, status=_int(spec.get("status", 200), f"{where}.status", 100),
+    passthrough = "delayMs" in entry and not ({"status", "body", "json"} & entry.keys())
+    return WebRule(path=entry.get("path"), path_re=path_re, status=_int(entry.get("status", 200), f"{where}.status", 100),
                    body=body, content_type=ctype, times=None if times is None else _int(times, f"{where}.times", 1),
-                   delay_ms=_int(spec.get("delayMs", 0), f"{where}.delayMs"), passthrough=passthrough)
+                   delay_ms=_int(entry.get("delayMs", 0), f"{where}.delayMs"), passthrough=passthrough)
 
 
 def parse_scenario(data, where: str = "scenario") -> Scenario:
@@ -519,6 +519,6 @@ def load_scenario(path: str) -> Scenario:
     return parse_scenario(data, where=path)
 
 
-def parse_actions(spec, var_names: set[str]) -> list[Action]:
+def parse_actions(entry, var_names: set[str]) -> list[Action]:
     """Actions posted to the control endpoint, checked like a scenario's."""
-    return _actions(spec, "actions", var_names | _collect_set_names(spec))
+    return _actions(entry, "actions", var_names | _collect_set_names(entry))

@@ -520,8 +520,8 @@ def _make_handler(standin: Standin):
             which = query.get("connection", [None])[0]
             try:
                 if path == "/_push":
-                    spec = json.loads(raw.decode("utf-8") or "null")
-                    actions = parse_actions(spec, set(standin.variables))
+                    entry = json.loads(raw.decode("utf-8") or "null")
+                    actions = parse_actions(entry, set(standin.variables))
                     conns = standin.call(_async(lambda: standin.targets(which)))
                     if not conns:
                         return self._json(409, {"error": "no open connection to push to"})
