@@ -75,16 +75,7 @@ class HappyDraw : public MainUiTest {
 
   /// The full texts of the requests written since the last call.
   std::vector<std::string> sent() {
-    std::vector<std::string> texts;
-    std::string& w = rt.socket()->written;
-    std::size_t at = 0;
-    while (at + Zconfig::MSG_LEN_LEN <= w.size()) {
-      const std::size_t len = std::stoul(w.substr(at, Zconfig::MSG_LEN_LEN));
-      texts.push_back(w.substr(at + Zconfig::MSG_LEN_LEN, len));
-      at += Zconfig::MSG_LEN_LEN + len;
-    }
-    w.clear();
-    return texts;
+    return ztest::takeRequests(*rt.socket());
   }
 };
 

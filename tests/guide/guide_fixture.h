@@ -16,6 +16,7 @@
 #include "config/ZconfigLang.h"
 #include "runtime/display.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "support/requests.h"
 #include "support/test_runtime.h"
 
 class GuideTest : public ::testing::Test {
@@ -34,16 +35,7 @@ class GuideTest : public ::testing::Test {
 
   /// The requests written since the last call, whole (code and fields), in order.
   std::vector<std::string> requests() {
-    std::vector<std::string> texts;
-    std::string& w = rt.socket()->written;
-    std::size_t at = 0;
-    while (at + Zconfig::MSG_LEN_LEN <= w.size()) {
-      const std::size_t len = std::stoul(w.substr(at, Zconfig::MSG_LEN_LEN));
-      texts.push_back(w.substr(at + Zconfig::MSG_LEN_LEN, len));
-      at += Zconfig::MSG_LEN_LEN + len;
-    }
-    w.clear();
-    return texts;
+    return ztest::takeRequests(*rt.socket());
   }
 
   static ZbeginnerGuildModel& model() { return ZbeginnerGuildModel::getInstance(); }

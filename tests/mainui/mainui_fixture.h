@@ -16,6 +16,7 @@
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "runtime/display.h"
+#include "support/requests.h"
 #include "support/test_runtime.h"
 
 class MainUiTest : public ::testing::Test {
@@ -35,15 +36,7 @@ class MainUiTest : public ::testing::Test {
   /// The server codes of the requests written since the last call, in order.
   std::vector<std::string> requests() {
     std::vector<std::string> codes;
-    std::string& w = rt.socket()->written;
-    std::size_t at = 0;
-    while (at + Zconfig::MSG_LEN_LEN <= w.size()) {
-      const std::size_t len = std::stoul(w.substr(at, Zconfig::MSG_LEN_LEN));
-      const std::string text = w.substr(at + Zconfig::MSG_LEN_LEN, len);
-      codes.push_back(text.substr(0, text.find('|')));
-      at += Zconfig::MSG_LEN_LEN + len;
-    }
-    w.clear();
+    for (const auto& text : ztest::takeRequests(*rt.socket())) codes.push_back(text.substr(0, text.find('|')));
     return codes;
   }
 

@@ -43,16 +43,7 @@ class Plunder : public MainUiTest {
 
   /// The texts of the requests written since the last call, without their length prefixes.
   std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    std::string& w = rt.socket()->written;
-    std::size_t at = 0;
-    while (at + Zconfig::MSG_LEN_LEN <= w.size()) {
-      const std::size_t len = std::stoul(w.substr(at, Zconfig::MSG_LEN_LEN));
-      out.push_back(w.substr(at + Zconfig::MSG_LEN_LEN, len));
-      at += Zconfig::MSG_LEN_LEN + len;
-    }
-    w.clear();
-    return out;
+    return ztest::takeRequests(*rt.socket());
   }
 
   /// The player ids of the rows in a list content, in child order, with -1 for the refresh button.

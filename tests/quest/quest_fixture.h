@@ -65,16 +65,7 @@ class QuestTest : public MainUiTest {
 
   /// The texts of the requests written since the last call, in order.
   std::vector<std::string> sent() {
-    std::vector<std::string> out;
-    std::string& w = rt.socket()->written;
-    std::size_t at = 0;
-    while (at + Zconfig::MSG_LEN_LEN <= w.size()) {
-      const std::size_t len = std::stoul(w.substr(at, Zconfig::MSG_LEN_LEN));
-      out.push_back(w.substr(at + Zconfig::MSG_LEN_LEN, len));
-      at += Zconfig::MSG_LEN_LEN + len;
-    }
-    w.clear();
-    return out;
+    return ztest::takeRequests(*rt.socket());
   }
 
   int soundsOf(const char* id) const {
