@@ -30,12 +30,6 @@
 #include "config/ZconfigLocation.h"
 #include "runtime/artwork.h"
 
-namespace {
-
-
-
-}  // namespace
-
 ZHome2View& ZHome2View::getInstance() {
   static ZHome2View instance;
   return instance;

@@ -14,12 +14,6 @@
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
 
-namespace {
-
-
-
-}  // namespace
-
 ZUserInfo2View& ZUserInfo2View::getInstance() {
   static ZUserInfo2View instance;
   return instance;
