@@ -10,6 +10,7 @@
 #include "ZQuest2/ZQuest2Cache.h"
 #include "ZQuest2/ZQuest2Controller.h"
 #include "ZQuest2/ZQuest2Model.h"
+#include "Zgood/ZItemUseAndBuy.h"
 #include "common/ZProcessing.h"
 #include "common/ZProgressBar.h"
 #include "config/ZconfigLocation.h"
@@ -169,6 +170,11 @@ TEST_F(TaskScreen, TapChecksTheEnergyThenDrawsAndSendsTwoSecondsLater) {
   EXPECT_FALSE(screen().drawLock());
   rt.advance(3000);
   EXPECT_TRUE(sent().empty());
+  // Short of energy, the energy potion is offered over the screen; the player closes it before tapping again.
+  auto& offer = ZItemUseAndBuy::getInstance();
+  EXPECT_TRUE(offer.view()->visible());
+  EXPECT_EQ(offer.goodId, Zconfig::BIG_ENERGY_DAN);
+  offer.hide();
 
   me.setEnergyExp(4);
   ZQuest2Cache::getInstance().taskId = 0;
