@@ -24,6 +24,7 @@
 #include "mainui/mainui_fixture.h"
 #include "me/ZmeController.h"
 #include "runtime/artwork.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 
@@ -380,6 +381,32 @@ TEST_F(Goods, GoodPopupShowsWithItsBuyButtonOnlyInTheMall) {
   rt.socket()->written.clear();
   tap(view.part("buyBtn"));
   EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(Goods, TheDispatcherOffersThePotionForEnergyOrStrengthOut) {
+  struct Case {
+    const char* msg;
+    const char* title;
+    int goodId;
+  };
+  for (const Case& c : std::vector<Case>{{"2003|-30000", ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16},
+                                         {"5001|-20015", ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_STRENGTH, 17}}) {
+    popup().hide();
+    ZsockBusiness::handleMsg(c.msg);
+    EXPECT_TRUE(popup().view()->visible()) << c.msg;
+    EXPECT_EQ(text("txtTitle"), c.title);
+    EXPECT_EQ(popup().goodId, c.goodId);
+  }
+}
+
+TEST_F(Goods, AFailedPictureLeavesTheBoxEmptyAndIsLoadedAgainNextTime) {
+  popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16);
+  deliverAll();
+  EXPECT_TRUE(boxPictures().empty());
+  rt.fetcher.files[smallUrl("e.png")] = png(40, 40);
+  popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16);
+  deliverAll();
+  EXPECT_EQ(boxPictures().size(), 1u);
 }
 
 }  // namespace
