@@ -1,6 +1,7 @@
 #pragma once
-// The quest controller: opens the task screen, and handles the task draw's answer (not built yet: the answer
-// does nothing until it is).
+// The quest controller: opens the task screen, and applies the answer of a task draw (quest or gate task): the
+// new progress, the player's totals, the reward on the panel and by reward type, and the task buttons after it;
+// a failed draw puts the tapped panel back.
 
 #include <string>
 #include <vector>
@@ -10,8 +11,16 @@ class ZQuest2One;
 class ZQuest2Controller {
  public:
   static ZQuest2Controller& getInstance();
+  ZQuest2Controller(const ZQuest2Controller&) = delete;
+  ZQuest2Controller& operator=(const ZQuest2Controller&) = delete;
 
-  /// Handles a task draw answer, also a failed one and every energy-out result.
+  /// Gains shown for a step of a quest task: silver for tasks 1 to 4 and for task 5, exp per energy spent.
+  static constexpr int QUEST_SILVER = 35;
+  static constexpr int QUEST_LAST_SILVER = 200;
+  static constexpr int EXP_PER_ENERGY = 3;
+
+  /// Handles a task draw answer (fields after the code, the result first), also a failed one and every
+  /// energy-out result.
   void handleQuest(const std::vector<std::string>& fields);
 
   /// Fills the task screen for a task kind (and gate) and opens it as a full screen.
@@ -22,4 +31,6 @@ class ZQuest2Controller {
 
  private:
   ZQuest2Controller() = default;
+  void _handleSuccess(const std::vector<std::string>& fields);
+  void _handleError(const std::string& result);
 };

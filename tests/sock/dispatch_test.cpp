@@ -386,10 +386,13 @@ TEST_F(DispatcherSteps, AnItemGainWithoutACardShowsNothing) {
   }
 }
 
-TEST_F(DispatcherSteps, EnergyOutWithNoDrawUnderWayOpensOnlyThePopup) {
-  ZsockBusiness::handleMsg("2003|-30000");
-  ZsockBusiness::handleMsg("9002|-30000");
-  EXPECT_EQ(ZTips::getInstance().msg(), "");  // no toast: the special result is not a generic error
+TEST_F(DispatcherSteps, EnergyOutWithNoDrawUnderWayShowsOnlyTheQuestHandlersToast) {
+  // The special result is no generic error: the one toast is the quest handler's, with the energy text.
+  for (const char* text : {"2003|-30000", "9002|-30000"}) {
+    ZTips::getInstance().setMsg("");
+    ZsockBusiness::handleMsg(text);
+    EXPECT_EQ(ZTips::getInstance().msg(), "精力不足") << text;
+  }
 }
 
 }  // namespace
