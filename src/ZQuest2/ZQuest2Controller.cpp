@@ -39,19 +39,11 @@ Fields subFields(const Fields& fields, std::size_t i) {
 constexpr int GUIDE_DRAW_STEP = 3;
 constexpr int GUIDE_AFTER_DRAW_STEP = 4;
 
-// NOTE: the gate task store, the good popup and the use-or-buy popup are being built beside this code. Until
-// they declare the calls below, each call does nothing; once declared, the call goes straight to them.
+// NOTE: the gate task store is being built beside this code. Until it declares the call below, the call does
+// nothing; once declared, the call goes straight to it.
 template <class Task>
 void updateGateFinishRate(Task& task, int rate) {
   if constexpr (requires { task.updateFinishRate(rate); }) task.updateFinishRate(rate);
-}
-template <class Popup>
-void showRewardGood(Popup& popup) {
-  if constexpr (requires { popup.showGetGateRewardGoodShow(); }) popup.showGetGateRewardGoodShow();
-}
-template <class Popup>
-void pointUseAndBuyAt(Popup& popup, int goodId) {
-  if constexpr (requires { popup.goodId = goodId; }) popup.goodId = goodId;
 }
 
 }  // namespace
@@ -151,9 +143,9 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
       const int goodId = zfield::numberAt<int>(reward, 1);
       auto& popup = ZgoodCardUiView::getInstance();
       popup.initZgoodCardUiViewByGoodId(goodId);
-      showRewardGood(popup);
+      popup.showGetGateRewardGoodShow();
       if (goodId == Zconfig::BIG_ENERGY_DAN || goodId == Zconfig::BIG_STRENGTH_DAN) {
-        pointUseAndBuyAt(ZItemUseAndBuy::getInstance(), goodId);
+        ZItemUseAndBuy::getInstance().goodId = goodId;
         ZMall2Model::getInstance().addOneGood(goodId);
       }
       break;

@@ -15,6 +15,8 @@
 #include "ZQuest2/ZQuest2Model.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
+#include "Zgood/ZItemUseAndBuy.h"
+#include "Zgood/ZgoodCardUiView.h"
 #include "Zitem2/ZitemModel.h"
 #include "common/ZProgressBar.h"
 #include "common/ZTips.h"
@@ -175,12 +177,19 @@ TEST_F(TaskDraw, AWonPotionIsCountedAndOtherGoodsOnlyShow) {
   const struct {
     int good;
     int added;
-  } cases[] = {{Zconfig::BIG_ENERGY_DAN, 1}, {Zconfig::BIG_STRENGTH_DAN, 1}, {18, 0}};
+    int offered;  // the use-or-buy popup's good afterwards
+  } cases[] = {{Zconfig::BIG_ENERGY_DAN, 1, Zconfig::BIG_ENERGY_DAN},
+               {Zconfig::BIG_STRENGTH_DAN, 1, Zconfig::BIG_STRENGTH_DAN},
+               {18, 0, Zconfig::BIG_STRENGTH_DAN}};
+  auto& popup = ZgoodCardUiView::getInstance();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.good);
+    popup.hide();
     const int owned = goods.getGoodNum(c.good);
     ZsockBusiness::handleMsg(answer(50, "0`0", "6`" + std::to_string(c.good), "0`0", "1`3`2`1"));
     EXPECT_EQ(goods.getGoodNum(c.good), owned + c.added);
+    EXPECT_TRUE(popup.view()->visible());
+    EXPECT_EQ(ZItemUseAndBuy::getInstance().goodId, c.offered);
   }
   EXPECT_EQ(soundsOf(Zconfig::SE_GET_REWARDS), sounds);
   EXPECT_EQ(toast(), "");
@@ -238,6 +247,13 @@ TEST_F(TaskDraw, AFailedDrawPutsTheTappedPanelBackAndChangesNothingElse) {
     EXPECT_EQ(ZQuest2Model::getInstance().getMissionInfoPool(3, 2, 3)->progress, 0u);
     EXPECT_EQ(me.money(), 321);
     EXPECT_EQ(panel(3).finishBar->caption().text(), "0%");
+    // Only energy out goes on to offer the energy potion.
+    const auto& offer = ZItemUseAndBuy::getInstance();
+    EXPECT_EQ(offer.view()->visible(), std::string(c.result) == "-30000");
+    if (offer.view()->visible()) {
+      EXPECT_EQ(offer.goodId, Zconfig::BIG_ENERGY_DAN);
+    }
+    ZItemUseAndBuy::getInstance().hide();
   }
 }
 
