@@ -63,11 +63,8 @@ void ZQuest2Controller::handleQuest(const Fields& fields) {
 }
 
 void ZQuest2Controller::_handleSuccess(const Fields& fields) {
-  {
-    const int step = ZbeginnerGuildModel::getInstance().getNowGuild() == GUIDE_DRAW_STEP ? GUIDE_DRAW_STEP
-                                                                                          : GUIDE_AFTER_DRAW_STEP;
-    ZbeginnerGuildControl::getInstance().doBenginnerGuild(step);
-  }
+  const bool atDrawStep = ZbeginnerGuildModel::getInstance().getNowGuild() == GUIDE_DRAW_STEP;
+  ZbeginnerGuildControl::getInstance().doBenginnerGuild(atDrawStep ? GUIDE_DRAW_STEP : GUIDE_AFTER_DRAW_STEP);
 
   const Fields echo = subFields(fields, 5);
   const int kind = zfield::numberAt<int>(echo, 0);
@@ -81,7 +78,8 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
   if (kind == Zconfig::TASK_QUEST_TYPE) {
     baseSilver = task == 5 ? QUEST_LAST_SILVER : QUEST_SILVER;
     // An echoed task the pool does not hold shows no exp and stores nothing: there is no entry to hold it.
-    if (auto* mission = ZQuest2Model::getInstance().getMissionInfoPool(uint32_t(id), uint32_t(chapter), uint32_t(task))) {
+    auto& quests = ZQuest2Model::getInstance();
+    if (auto* mission = quests.getMissionInfoPool(uint32_t(id), uint32_t(chapter), uint32_t(task))) {
       baseExp = int(mission->energy) * EXP_PER_ENERGY;
       mission->progress = progress;
     }
