@@ -1,26 +1,42 @@
 #pragma once
-// The pool of gate tasks. Until the feature is built, the operations that other parts call do nothing.
+// The player's gate tasks, filed by gate, chapter and task number, and the current chapter of each gate. The
+// login push fills the tasks, a newly opened chapter and the draw answers change them; emptying the model for a
+// new login keeps the current chapters.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-class Zgate2TaskOne;
+#include "Zgate2Task/Zgate2TaskOne.h"
 
 class Zgate2TaskModel {
  public:
   static Zgate2TaskModel& getInstance();
+  Zgate2TaskModel(const Zgate2TaskModel&) = delete;
+  Zgate2TaskModel& operator=(const Zgate2TaskModel&) = delete;
 
-  /// Creates or renews the gate tasks of the login push.
+  /// Merges the gates of a message's fields after the result: a task is created on its first mention and takes
+  /// the new values on each later one; each task read makes its chapter the gate's current one.
   void initGate2TaskOnePool(const std::vector<std::string>& fields);
   /// Empties the pool of gate tasks; the current chapter of each gate stays.
   void clearModelData();
   /// The player's task of a gate chapter, or null.
   [[nodiscard]] Zgate2TaskOne* getZgate2TaskOne(int gateId, int chapterId, int taskId);
+  [[nodiscard]] const Zgate2TaskOne* getZgate2TaskOne(int gateId, int chapterId, int taskId) const;
   /// The gate's current chapter, 1 when none is recorded.
   [[nodiscard]] int getNowChapter(int gateId) const;
-  /// True when tasks 1 to 4 of the chapter are all done.
+  void setNowChapter(int gateId, int chapterId);
+  /// True when tasks 1 to 4 of the chapter are all done; a task missing from the pool is not done.
   [[nodiscard]] bool isFinishFourTask(int gateId, int chapterId) const;
+
+  /// Gate id to its current chapter id.
+  std::map<int, int> nowChapterPool;
 
  private:
   Zgate2TaskModel() = default;
+  void _mergeGate(const std::string& field);
+
+  // Gate id, then chapter id, then task number.
+  std::map<int, std::map<int, std::map<int, std::unique_ptr<Zgate2TaskOne>>>> _pool;
 };
