@@ -12,6 +12,7 @@
 #include "ZgateReward/ZgateRewardView.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "common/ZTips.h"
+#include "common/Ztime.h"
 #include "quest/quest_fixture.h"
 
 namespace {
@@ -192,6 +193,37 @@ TEST_F(GateReward, TheDialogMovesOutAndBackOnce) {
   dialog().moveIn();
   dialog().moveIn();
   EXPECT_EQ(dialog().view()->x(), x);
+}
+
+}  // namespace
+
+namespace {
+
+using GateCoolTime = GateReward;
+
+TEST_F(GateCoolTime, ADrawAnswerCoolsTheTasksPanelForTheTableTimeAndTheButtonTurnsOnAtTheEnd) {
+  ASSERT_EQ(Zprototype::makeRecords("ZgateTaskPrototype", R"([{"gateId":7,"gateChapterId":1,"gateTaskId":3,
+    "taskName":"名3","taskDesc":"描述3","needEnergy":4,"coolTime":30}])"),
+            1);
+  gateTasks(10, 0);
+  ASSERT_TRUE(takesTaps(3));
+  Zgate2TaskModel::getInstance().getZgate2TaskOne(7, 1, 3)->updateFinishRate(60);
+  EXPECT_TRUE(shown(3, "gateCoolTime"));
+  EXPECT_FALSE(takesTaps(3));
+  EXPECT_EQ(Ztime::getFitureTime(Zgate2TaskModel::getInstance().getZgate2TaskOne(7, 1, 3)->getRemainTime()), 30u);
+  // The other panels keep their state.
+  EXPECT_TRUE(takesTaps(2));
+  rt.advance(29000);
+  EXPECT_FALSE(takesTaps(3));
+  rt.advance(2000);
+  EXPECT_TRUE(takesTaps(3) && !greyed(3));
+  EXPECT_FALSE(shown(3, "gateCoolTime"));
+
+  // Done: no cool time, and the button stays off.
+  Zgate2TaskModel::getInstance().getZgate2TaskOne(7, 1, 3)->updateFinishRate(100);
+  EXPECT_EQ(Zgate2TaskModel::getInstance().getZgate2TaskOne(7, 1, 3)->getRemainTime(), 0u);
+  EXPECT_FALSE(shown(3, "gateCoolTime"));
+  EXPECT_FALSE(takesTaps(3));
 }
 
 }  // namespace
