@@ -39,13 +39,6 @@ Fields subFields(const Fields& fields, std::size_t i) {
 constexpr int GUIDE_DRAW_STEP = 3;
 constexpr int GUIDE_AFTER_DRAW_STEP = 4;
 
-// NOTE: the gate task store is being built beside this code. Until it declares the call below, the call does
-// nothing; once declared, the call goes straight to it.
-template <class Task>
-void updateGateFinishRate(Task& task, int rate) {
-  if constexpr (requires { task.updateFinishRate(rate); }) task.updateFinishRate(rate);
-}
-
 }  // namespace
 
 ZQuest2Controller& ZQuest2Controller::getInstance() {
@@ -86,7 +79,7 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
   } else if (kind == Zconfig::TASK_GATE_TYPE) {
     if (const auto* record = ZgateTaskPrototype::getZgateTaskPrototype(id, chapter, task)) baseExp = record->rewardExp;
     if (auto* gateTask = Zgate2TaskModel::getInstance().getZgate2TaskOne(id, chapter, task))
-      updateGateFinishRate(*gateTask, int(progress));
+      gateTask->updateFinishRate(int(progress));
   }
 
   const Fields bonus = subFields(fields, 2);

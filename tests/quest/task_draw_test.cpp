@@ -15,6 +15,9 @@
 #include "ZQuest2/ZQuest2Model.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
+#include "ZgateReward/ZgateRewardView.h"
+#include "Zgate2Task/Zgate2TaskModel.h"
+#include "Zgate2Task/Zgate2TaskOne.h"
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "Zitem2/ZitemModel.h"
@@ -290,4 +293,28 @@ TEST_F(TaskDraw, AfterTheAnswerTheTappedButtonTakesTapsAndDrawsAgain) {
   press(*panel(1).btnLuckyDraw);
   rt.advance(Zconfig::QUEST_MOVIE_PLAY_MS);
   EXPECT_EQ(sent(), std::vector<std::string>{"2003|1|3|2|1"});
+}
+
+TEST_F(TaskDraw, AGateDrawStoresTheTasksProgressAndRenewsTheRewardTasksButton) {
+  openQuests();
+  ZsockBusiness::handleMsg("8000|0|7`1^1~100~0~0^2~0~0~0^3~100~0~0^4~100~0~0^5~0~0~0");
+  screen().initQuestList(Zconfig::TASK_GATE_TYPE, 7);
+  ASSERT_FALSE(takesTaps(5));
+  draw(2);
+  ZsockBusiness::handleMsg(answer(100, "0`0", "2`5", "0`0", "2`7`1`2"));
+  const auto* task = Zgate2TaskModel::getInstance().getZgate2TaskOne(7, 1, 2);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->getFinishRate(), 100u);
+  EXPECT_EQ(panel(2).finishBar->caption().text(), "100%");
+  // The four tasks before it are done, so the reward task opens.
+  EXPECT_TRUE(takesTaps(5) && !greyed(5));
+
+  // The reward task's last step opens the chapter reward dialog for the echoed gate and chapter.
+  draw(5);
+  ZsockBusiness::handleMsg(answer(100, "0`0", "7", "0`0", "2`7`1`5"));
+  auto& dialog = ZgateRewardView::getInstance();
+  EXPECT_TRUE(dialog.view()->visible());
+  EXPECT_EQ(dialog.getGateId(), 7);
+  EXPECT_EQ(dialog.getGateChapterId(), 1);
+  EXPECT_EQ(text(5, "btnText"), ZQuest2One::BTN_REWARD);
 }
