@@ -1,6 +1,5 @@
 #pragma once
-// The fixture of the beginner guide tests: a test runtime whose stage holds the root container, a connected
-// session whose requests are recorded, and the guide's three singletons.
+// The fixture of the beginner guide tests: the main interface's fixture, with the guide's three singletons.
 
 #include <gtest/gtest.h>
 
@@ -11,32 +10,15 @@
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
 #include "ZbenginnerGuild/ZbeginnerGuildView.h"
-#include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigLang.h"
-#include "runtime/display.h"
+#include "mainui/mainui_fixture.h"
 #include "sockBusiness/ZsockBusiness.h"
-#include "support/requests.h"
-#include "support/test_runtime.h"
 
-class GuideTest : public ::testing::Test {
+class GuideTest : public MainUiTest {
  protected:
-  void SetUp() override {
-    rt.stage.addChild(Zconfig::gameStage());
-    Zconfig::realStage = &rt.stage;
-    Zsock::getSock().connectSrv();
-    rt.socket()->acceptConnect();
-    rt.socket()->written.clear();
-  }
-  void TearDown() override {
-    Zconfig::realStage = nullptr;
-    Zconfig::gameStage()->removeFromParent();
-  }
-
   /// The requests written since the last call, whole (code and fields), in order.
-  std::vector<std::string> requests() {
-    return ztest::takeRequests(*rt.socket());
-  }
+  std::vector<std::string> sent() { return ztest::takeRequests(*rt.socket()); }
 
   static ZbeginnerGuildModel& model() { return ZbeginnerGuildModel::getInstance(); }
   static ZbeginnerGuildControl& control() { return ZbeginnerGuildControl::getInstance(); }
@@ -59,6 +41,4 @@ class GuideTest : public ::testing::Test {
     for (const auto& c : view().maskSprite()->graphics().commands()) n += c.kind == rt::Graphics::Cmd::Circle;
     return n;
   }
-
-  rt::test::TestRuntime rt;
 };

@@ -44,7 +44,7 @@ TEST_F(GuideTest, PushesStartTheGuidesOnlyWithResultZero) {
     }
     EXPECT_FALSE(overlayUp());
   }
-  EXPECT_EQ(requests(), S{});
+  EXPECT_EQ(sent(), S{});
 }
 
 TEST_F(GuideTest, TheFirstGameTypeReadsItsOwnAnchors) {
@@ -92,11 +92,11 @@ TEST_F(GuideTest, TheMainGuideWalksFromTheQuestButtonToTheTroopAndEnds) {
     EXPECT_EQ(model().getNowGuild(), w.counterAfter);
     EXPECT_FALSE(model().getIsFinishGuild());
   }
-  EXPECT_EQ(requests(), S{});
+  EXPECT_EQ(sent(), S{});
 
   // The last quest tap draws the empty step, ends the guide (one 2022 to the server) and deletes it at once.
   for (int n : {2, 9, 10}) control().doBenginnerGuild(n);
-  EXPECT_EQ(requests(), S{"2022"});
+  EXPECT_EQ(sent(), S{"2022"});
   EXPECT_TRUE(model().getIsFinishGuild());
   EXPECT_EQ(model().getNowGuild(), 0);
   EXPECT_FALSE(model().getNowGuildOne());
@@ -107,7 +107,7 @@ TEST_F(GuideTest, TheMainGuideWalksFromTheQuestButtonToTheTroopAndEnds) {
   ZsockBusiness::handleMsg("2022|0");
   EXPECT_FALSE(overlayUp());
   EXPECT_EQ(model().getNowGuild(), 0);
-  EXPECT_EQ(requests(), S{});
+  EXPECT_EQ(sent(), S{});
 }
 
 TEST_F(GuideTest, CallsWithoutStepsShowNothingAndAClearedListResumesAtItsCounter) {
@@ -138,17 +138,17 @@ TEST_F(GuideTest, CallsWithoutStepsShowNothingAndAClearedListResumesAtItsCounter
   model().initZbeginnerGuildModel();
   for (int n : {4, 5, 6, 7, 8}) control().doBenginnerGuild(n);
   EXPECT_EQ(model().getNowGuild(), 9);
-  EXPECT_EQ(requests(), S{});
+  EXPECT_EQ(sent(), S{});
   control().doBenginnerGuild(9);
   EXPECT_TRUE(model().getIsFinishGuild());
-  EXPECT_EQ(requests(), S{"2022"});
+  EXPECT_EQ(sent(), S{"2022"});
 }
 
 TEST_F(GuideTest, ThePlunderGuideShowsItsOneStepUntilItsFightButton) {
   control().doReaveItemGuideIfNeed();
   control().finishReaveItemGuide();
   EXPECT_FALSE(overlayUp());
-  EXPECT_EQ(requests(), S{});
+  EXPECT_EQ(sent(), S{});
 
   ZsockBusiness::handleMsg("2026|0");
   for (int i = 0; i < 3; ++i) control().doReaveItemGuideIfNeed();
@@ -161,7 +161,7 @@ TEST_F(GuideTest, ThePlunderGuideShowsItsOneStepUntilItsFightButton) {
   control().finishReaveItemGuide();
   EXPECT_FALSE(overlayUp());
   EXPECT_FALSE(model().haveToDoReaveItemGuide());
-  EXPECT_EQ(requests(), S{"2026"});
+  EXPECT_EQ(sent(), S{"2026"});
 
   // Enabled again later, it shows its step again.
   ZsockBusiness::handleMsg("2026|0");
@@ -190,7 +190,7 @@ TEST_F(GuideTest, TheFragmentGuideWalksItsThreeStepsAndRepeatsTheLast) {
   control().finishReaveMaterialGuide();
   control().finishReaveMaterialGuide();
   EXPECT_FALSE(overlayUp());
-  EXPECT_EQ(requests(), S{"2027"});
+  EXPECT_EQ(sent(), S{"2027"});
 
   // Enabled again, it goes on at its last step.
   ZsockBusiness::handleMsg("2027|0");
