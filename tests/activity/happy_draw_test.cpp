@@ -1,8 +1,6 @@
 // The lucky-draw boards: stored from their messages, drawn face up with their pictures and cost line, shuffled
 // under covers, drawn by a tap on a cover, and placed anew with the won card under the tapped place.
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "common/Zcommon.h"
 #include "config/Zconfig.h"
 #include "data/Zprototype.h"
+#include "support/pictures.h"
 #include "mainui/mainui_fixture.h"
 #include "runtime/artwork.h"
 #include "sockBusiness/ZsockBusiness.h"
@@ -61,16 +60,6 @@ class HappyDraw : public MainUiTest {
     std::vector<int> ids;
     for (const auto& c : model().vecReward) ids.push_back(c.id);
     return ids;
-  }
-
-  static std::string png(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(0xFF3366CC);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes.toStdString();
   }
 
   /// The full texts of the requests written since the last call.
@@ -136,7 +125,7 @@ TEST_F(HappyDraw, CardsShowTheirPrizePictures) {
 }
 
 TEST_F(HappyDraw, APictureThatArrivesAfterItsBoxWasRedrawnIsDropped) {
-  rt.fetcher.files[Zcommon::getLocalResUrl("hero", "h201.png")] = png(300, 300);
+  rt.fetcher.files[Zcommon::getLocalResUrl("hero", "h201.png")] = ztest::pngBytes(300, 300);
   ZsockBusiness::handleMsg("2400|0|1|50|" + BOARD);
   rt.fetcher.deliver();
   // In time: the picture is shrunk to the box and added to it.

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <string>
 #include <vector>
 
@@ -21,22 +19,13 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigLang.h"
 #include "data/Zprototype.h"
+#include "support/pictures.h"
 #include "mainui/mainui_fixture.h"
 #include "me/ZmeController.h"
 #include "runtime/artwork.h"
 #include "sockBusiness/ZsockBusiness.h"
 
 namespace {
-
-std::string png(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32);
-  img.fill(0xFF3366CC);
-  QByteArray bytes;
-  QBuffer buf(&bytes);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return bytes.toStdString();
-}
 
 constexpr const char* GOODS = R"([
   {"goodId":16,"type":3,"priceType":1,"price":20,"goodName":"大精力丹","goodDesc":"恢复精力","goodImg":"e.png"},
@@ -195,8 +184,8 @@ TEST_F(Goods, UseOrBuyButtonsSendTheirRequestAndTheCloseButtonsHide) {
 }
 
 TEST_F(Goods, UseOrBuyDropsALatePictureOfAnEarlierGoodAndReusesArrivedOnes) {
-  rt.fetcher.files[smallUrl("e.png")] = png(40, 40);
-  rt.fetcher.files[smallUrl("s.png")] = png(60, 30);
+  rt.fetcher.files[smallUrl("e.png")] = ztest::pngBytes(40, 40);
+  rt.fetcher.files[smallUrl("s.png")] = ztest::pngBytes(60, 30);
   popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16);
   popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_STRENGTH, 17);
   deliverAll();
@@ -225,7 +214,7 @@ TEST_F(Goods, UseOrBuyDropsALatePictureOfAnEarlierGoodAndReusesArrivedOnes) {
 }
 
 TEST_F(Goods, UseOrBuyForAGoodTheTableLacksOffersNoAction) {
-  rt.fetcher.files[smallUrl("e.png")] = png(40, 40);
+  rt.fetcher.files[smallUrl("e.png")] = ztest::pngBytes(40, 40);
   popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16);
   popup().render("标题", 99);
   deliverAll();
@@ -276,7 +265,7 @@ TEST_F(Goods, GoodCardNamesAndStarsByKind) {
 
 TEST_F(Goods, GoodCardSwitchesBetweenTheMysteryGiftAndAGood) {
   const std::string large = Zcommon::getResourceUrl("good", "l_e.png");
-  rt.fetcher.files[large] = png(800, 300);
+  rt.fetcher.files[large] = ztest::pngBytes(800, 300);
   ZgoodCardWrap card;
   const auto pictures = [&] {
     int n = 0;
@@ -308,8 +297,8 @@ TEST_F(Goods, GoodCardSwitchesBetweenTheMysteryGiftAndAGood) {
 }
 
 TEST_F(Goods, GoodCardDropsAPictureThatArrivesAfterItMovedOn) {
-  rt.fetcher.files[Zcommon::getResourceUrl("good", "l_e.png")] = png(50, 50);
-  rt.fetcher.files[Zcommon::getResourceUrl("good", "l_s.png")] = png(60, 60);
+  rt.fetcher.files[Zcommon::getResourceUrl("good", "l_e.png")] = ztest::pngBytes(50, 50);
+  rt.fetcher.files[Zcommon::getResourceUrl("good", "l_s.png")] = ztest::pngBytes(60, 60);
   ZgoodCardWrap card;
   card.initZgoodCardWrapByGoodId(16);
   card.initZgoodCardWrapByGoodId(17);
@@ -403,7 +392,7 @@ TEST_F(Goods, AFailedPictureLeavesTheBoxEmptyAndIsLoadedAgainNextTime) {
   popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16);
   deliverAll();
   EXPECT_TRUE(boxPictures().empty());
-  rt.fetcher.files[smallUrl("e.png")] = png(40, 40);
+  rt.fetcher.files[smallUrl("e.png")] = ztest::pngBytes(40, 40);
   popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_ENERGY, 16);
   deliverAll();
   EXPECT_EQ(boxPictures().size(), 1u);

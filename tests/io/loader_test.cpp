@@ -3,29 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include "io/io_support.h"
 #include "runtime/loader.h"
+#include "support/pictures.h"
 #include "support/test_runtime.h"
 
 namespace {
 
 using iotest::waitUntil;
-
-std::string pngBytes(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32);
-  img.fill(QColor(255, 153, 0));
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return b.toStdString();
-}
 
 void writeFile(const QString& path, const std::string& bytes) {
   QFile f(path);
@@ -60,7 +49,7 @@ class QtLoaderTest : public ::testing::Test {
 TEST_F(QtLoaderTest, LoadsFromHttpAndFilesAndCompletesWhenItemsFail) {
   web.routes["/prototype/hero.json"] = {200, "[{\"id\":1}]", 0};
   writeFile(file("btn_clk.mp3"), "ID3sound");
-  writeFile(file("logo.png"), pngBytes(4, 3));
+  writeFile(file("logo.png"), ztest::pngBytes(4, 3, 0xFFFF9900));
   const std::string refused = "http://127.0.0.1:" + std::to_string(iotest::closedPort()) + "/x.json";
 
   rt::BulkLoader loader(2);
@@ -146,7 +135,7 @@ TEST_F(QtLoaderTest, SoundFetchedFromTheWebIsPlayedFromALocalCopy) {
 
 TEST_F(QtLoaderTest, RelativePathsAreReadUnderTheResourceRoot) {
   QDir(dir.path()).mkpath("assets2/common");
-  writeFile(file("assets2/common/seperator.png"), pngBytes(2, 2));
+  writeFile(file("assets2/common/seperator.png"), ztest::pngBytes(2, 2, 0xFFFF9900));
   rt::setResourceRoot(dir.path().toStdString());
   rt::BulkLoader loader;
   LoaderLog log(loader);
@@ -255,7 +244,7 @@ TEST_F(MemoryLoaderTest, ListenerMayDestroyTheLoader) {
 }
 
 TEST_F(MemoryLoaderTest, PictureThatDoesNotDecodeCountsAsFailed) {
-  mem.files = {{"good.png", pngBytes(3, 5)}, {"bad.png", "<html>not a picture</html>"}};
+  mem.files = {{"good.png", ztest::pngBytes(3, 5, 0xFFFF9900)}, {"bad.png", "<html>not a picture</html>"}};
   mem.autoDeliver = true;
   rt::BulkLoader loader;
   loader.add("good.png", {.kind = rt::LoadKind::Picture});
@@ -267,7 +256,7 @@ TEST_F(MemoryLoaderTest, PictureThatDoesNotDecodeCountsAsFailed) {
 }
 
 TEST_F(QtLoaderTest, LoadPictureTellsWhichAddressEachAnswerIsFor) {
-  writeFile(file("a.png"), pngBytes(6, 2));
+  writeFile(file("a.png"), ztest::pngBytes(6, 2, 0xFFFF9900));
   std::vector<std::pair<std::string, int>> got;  // address, width (-1: empty)
   auto record = [&](const rt::Picture& p, const std::string& url) { got.emplace_back(url, p.empty() ? -1 : p.width()); };
   rt::loadPicture(file("a.png").toStdString(), record);

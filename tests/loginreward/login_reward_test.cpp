@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <string>
 #include <vector>
 
@@ -17,22 +15,13 @@
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
 #include "data/Zprototype.h"
+#include "support/pictures.h"
 #include "mainui/mainui_fixture.h"
 #include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 
 using Fields = std::vector<std::string>;
-
-std::string png(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32);
-  img.fill(0xFF3366CC);
-  QByteArray bytes;
-  QBuffer buf(&bytes);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return bytes.toStdString();
-}
 
 // A board of nine seats: seat n holds a good, a hero or an item in turn; the seats listed in open are open.
 Fields board(int left, std::vector<int> open = {}) {
@@ -197,9 +186,9 @@ TEST_F(LoginReward, FacesCarryTheRewardPicturesCentredAndANewBoardReplacesThem) 
   ASSERT_EQ(Zprototype::makeRecords("ZgoodPrototype", R"([{"goodId":11,"goodImg":"dan.png"}])"), 1);
   ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", R"([{"hid":22,"heroImage":"h22.png"}])"), 1);
   ASSERT_EQ(Zprototype::makeRecords("ZitemPrototype", R"([{"itemId":33,"img":"i33.png"}])"), 1);
-  rt.fetcher.files[Zcommon::getResourceUrl("good", "s_dan.png")] = png(40, 30);
-  rt.fetcher.files[Zcommon::getResourceUrl("hero", "h22.png")] = png(100, 120);
-  rt.fetcher.files[Zcommon::getResourceUrl("itemCardSmall", "i33.png")] = png(60, 60);
+  rt.fetcher.files[Zcommon::getResourceUrl("good", "s_dan.png")] = ztest::pngBytes(40, 30);
+  rt.fetcher.files[Zcommon::getResourceUrl("hero", "h22.png")] = ztest::pngBytes(100, 120);
+  rt.fetcher.files[Zcommon::getResourceUrl("itemCardSmall", "i33.png")] = ztest::pngBytes(60, 60);
 
   model().initZloginRewardModel(board(3));
   for (int i = 0; i < 20; ++i) rt.fetcher.deliver();

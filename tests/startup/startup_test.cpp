@@ -1,8 +1,6 @@
 // The start of the client: stage and splash, the network check with its dialog, the start-up steps, the page
 // bridge, and the activation rules.
 
-#include <QBuffer>
-#include <QImage>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +22,7 @@
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "support/pictures.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -34,16 +33,6 @@ using ::testing::IsEmpty;
 constexpr const char* kReach = "http://reach.test/";
 constexpr const char* kCdn = "http://cdn.test/assets2/";
 constexpr const char* kWords = "http://words.test/game_center/dirty_word_list.json";
-
-std::string pngBytes(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32);
-  img.fill(Qt::darkBlue);
-  QByteArray bytes;
-  QBuffer buf(&bytes);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return bytes.toStdString();
-}
 
 // A hosting page that answers its readiness function from a script of answers and records every call.
 class FakePage : public rt::PageBridge {
@@ -182,7 +171,7 @@ TEST_F(StartupTest, TheStartUpRunsOnceWhateverTheChecksReport) {
 }
 
 TEST_F(StartupTest, SplashShowsFromItsLoadForThreeSecondsOnSystemTwo) {
-  rt.fetcher.files["Default.png"] = pngBytes(320, 480);
+  rt.fetcher.files["Default.png"] = ztest::pngBytes(320, 480, 0xFF00008B);
   launch();
   EXPECT_THAT(rt.fetcher.requested, ::testing::Contains("Default.png"));
   EXPECT_EQ(splash(), nullptr) << "nothing shows before the picture has loaded";
@@ -216,7 +205,7 @@ TEST_F(StartupTest, NoSplashOnSystemOneNorWhenThePictureFails) {
     SCOPED_TRACE(c.osId);
     rt.fetcher.requested.clear();
     rt.fetcher.files.clear();
-    if (c.pictureShipped) rt.fetcher.files["Default.png"] = pngBytes(64, 96);
+    if (c.pictureShipped) rt.fetcher.files["Default.png"] = ztest::pngBytes(64, 96, 0xFF00008B);
     Zconfig::osId = c.osId;
     launch();
     rt.fetcher.deliver();

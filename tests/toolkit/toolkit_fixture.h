@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <algorithm>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "common/Zcommon.h"
 #include "config/Zconfig.h"
 #include "runtime/display.h"
+#include "support/pictures.h"
 #include "support/test_runtime.h"
 
 class ToolkitTest : public ::testing::Test {
@@ -27,20 +26,9 @@ class ToolkitTest : public ::testing::Test {
     Zconfig::gameStage()->removeFromParent();
   }
 
-  /// PNG bytes of a solid picture.
-  static std::string png(int w, int h, QRgb argb = 0xFF3366CC) {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(argb);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes.toStdString();
-  }
-
   /// Serves a PNG under the local address of category and file.
   void servePicture(const std::string& category, const std::string& file, int w, int h) {
-    rt.fetcher.files[Zcommon::getResourceUrl(category, file)] = png(w, h);
+    rt.fetcher.files[Zcommon::getResourceUrl(category, file)] = ztest::pngBytes(w, h);
   }
 
   /// Runs the start-up loader to its end with the click sound and the mask picture (every other file fails),
