@@ -10,7 +10,7 @@ packages=(
   libsimdjson-dev
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   xvfb xauth
   python3
 )

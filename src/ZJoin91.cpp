@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZJoin91& ZJoin91::getInstance() {
-  static ZJoin91 instance;
-  return instance;
+  return rt::World::single<ZJoin91>([] { return new ZJoin91(); });
 }
 
 ZJoin91::ZJoin91() {

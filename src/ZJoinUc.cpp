@@ -7,10 +7,10 @@
 #include "data/ZorderPrototype.h"
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
+#include "runtime/world.h"
 
 ZJoinUc& ZJoinUc::getInstance() {
-  static ZJoinUc instance;
-  return instance;
+  return rt::World::single<ZJoinUc>([] { return new ZJoinUc(); });
 }
 
 const zcfg::UcParams& ZJoinUc::params() {

@@ -1,8 +1,8 @@
 #include "ZJoinXiaomi.h"
+#include "runtime/world.h"
 
 ZJoinXiaomi& ZJoinXiaomi::getInstance() {
-  static ZJoinXiaomi instance;
-  return instance;
+  return rt::World::single<ZJoinXiaomi>([] { return new ZJoinXiaomi(); });
 }
 
 void ZJoinXiaomi::init(int, const std::string&) {}

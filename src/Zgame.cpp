@@ -21,6 +21,7 @@
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ bool parseCode(const std::string& text, uint32_t& code) {
 }  // namespace
 
 Zgame& Zgame::getInstance() {
-  static Zgame instance;
-  return instance;
+  return rt::World::single<Zgame>([] { return new Zgame(); });
 }
 
 Zgame::Zgame() {

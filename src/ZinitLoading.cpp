@@ -17,6 +17,7 @@
 #include "runtime/app.h"
 #include "runtime/sound.h"
 #include "user/ZLogin.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ std::vector<unsigned long long> versionParts(const std::string& v) {
 }  // namespace
 
 ZinitLoading& ZinitLoading::getInstance() {
-  static ZinitLoading instance;
-  return instance;
+  return rt::World::single<ZinitLoading>([] { return new ZinitLoading(); });
 }
 
 ZinitLoading::ZinitLoading() {

@@ -3,10 +3,10 @@
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
 #include "config/ZconfigLang.h"
+#include "runtime/world.h"
 
 ZActivityController& ZActivityController::getInstance() {
-  static ZActivityController instance;
-  return instance;
+  return rt::World::single<ZActivityController>([] { return new ZActivityController(); });
 }
 
 void ZActivityController::draw(const std::vector<std::string>& fields) {

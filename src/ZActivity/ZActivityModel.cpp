@@ -10,6 +10,7 @@
 #include "data/ZheroPrototype.h"
 #include "data/ZitemPrototype.h"
 #include "me/ZmeModel.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ int num(const std::string& text) { return zfield::toNumber<int>(text); }
 }  // namespace
 
 ZActivityModel& ZActivityModel::getInstance() {
-  static ZActivityModel instance;
-  return instance;
+  return rt::World::single<ZActivityModel>([] { return new ZActivityModel(); });
 }
 
 void ZActivityModel::initZcardlistActivityModel(const std::vector<std::string>& fields) {

@@ -1,8 +1,8 @@
 #include "ZActivity/ZActivityView.h"
+#include "runtime/world.h"
 
 ZActivityView& ZActivityView::getInstance() {
-  static ZActivityView instance;
-  return instance;
+  return rt::World::single<ZActivityView>([] { return new ZActivityView(); });
 }
 
 void ZActivityView::show(int) {}

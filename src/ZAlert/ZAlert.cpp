@@ -6,10 +6,10 @@
 #include "common/ZArtwork.h"
 #include "config/Zconfig.h"
 #include "config/ZerrCode.h"
+#include "runtime/world.h"
 
 ZAlert& ZAlert::getInstance() {
-  static ZAlert instance;
-  return instance;
+  return rt::World::single<ZAlert>([] { return new ZAlert(); });
 }
 
 ZAlert::ZAlert() : _view(ZArtwork::build("ZAlertUi")) {

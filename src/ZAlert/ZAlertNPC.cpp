@@ -7,10 +7,10 @@
 #include "config/Zconfig.h"
 #include "config/ZerrCode.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZAlertNPC& ZAlertNPC::getInstance() {
-  static ZAlertNPC instance;
-  return instance;
+  return rt::World::single<ZAlertNPC>([] { return new ZAlertNPC(); });
 }
 
 ZAlertNPC::ZAlertNPC() : _view(ZArtwork::build("ZAlertNPCUi")) {

@@ -1,8 +1,8 @@
 #include "ZBattle2/ZBattle2Result.h"
+#include "runtime/world.h"
 
 ZBattle2Result& ZBattle2Result::getInstance() {
-  static ZBattle2Result instance;
-  return instance;
+  return rt::World::single<ZBattle2Result>([] { return new ZBattle2Result(); });
 }
 
 void ZBattle2Result::ready(int, int, int, int, int, int) {}

@@ -1,8 +1,8 @@
 #include "ZBattlePreview2/ZBattlePreview2View.h"
+#include "runtime/world.h"
 
 ZBattlePreview2View& ZBattlePreview2View::getInstance() {
-  static ZBattlePreview2View instance;
-  return instance;
+  return rt::World::single<ZBattlePreview2View>([] { return new ZBattlePreview2View(); });
 }
 
 void ZBattlePreview2View::hide() {}

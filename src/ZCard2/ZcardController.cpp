@@ -6,10 +6,10 @@
 #include "ZCard2/ZoneHeroModel.h"
 #include "Zitem2/ZitemOne.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZcardController& ZcardController::getInstance() {
-  static ZcardController instance;
-  return instance;
+  return rt::World::single<ZcardController>([] { return new ZcardController(); });
 }
 
 void ZcardController::showHeroPrototypeCard(int hid) {

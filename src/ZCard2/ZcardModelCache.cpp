@@ -1,4 +1,5 @@
 #include "ZCard2/ZcardModelCache.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ std::string changeMsg(int value, int bonus) {
 }  // namespace
 
 ZcardModelCache& ZcardModelCache::getInstance() {
-  static ZcardModelCache instance;
-  return instance;
+  return rt::World::single<ZcardModelCache>([] { return new ZcardModelCache(); });
 }
 
 void ZcardModelCache::setExpSilverInc(int exp, int expHorse, int silver, int silverHorse) {

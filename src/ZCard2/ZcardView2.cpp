@@ -21,6 +21,7 @@
 #include "data/ZconfigForClient.h"
 #include "runtime/app.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ constexpr const char* kShareTitleKey = "SNS_GET_CARD";
 }  // namespace
 
 ZcardView2& ZcardView2::getInstance() {
-  static ZcardView2 instance;
-  return instance;
+  return rt::World::single<ZcardView2>([] { return new ZcardView2(); });
 }
 
 ZcardView2::~ZcardView2() = default;

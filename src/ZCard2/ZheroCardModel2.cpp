@@ -7,6 +7,7 @@
 #include "ZTroop2/ZTroop2Hero.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ ZheroCardModel2::HeroMap select(const ZheroCardModel2::HeroMap& pool, Keep keep)
 }  // namespace
 
 ZheroCardModel2& ZheroCardModel2::getInstance() {
-  static ZheroCardModel2 instance;
-  return instance;
+  return rt::World::single<ZheroCardModel2>([] { return new ZheroCardModel2(); });
 }
 
 void ZheroCardModel2::initHeroPool(const std::vector<std::string>& fields) {

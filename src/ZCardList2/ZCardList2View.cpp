@@ -1,8 +1,8 @@
 #include "ZCardList2/ZCardList2View.h"
+#include "runtime/world.h"
 
 ZCardList2View& ZCardList2View::getInstance() {
-  static ZCardList2View instance;
-  return instance;
+  return rt::World::single<ZCardList2View>([] { return new ZCardList2View(); });
 }
 
 void ZCardList2View::enterCardList(rt::Event*) {}

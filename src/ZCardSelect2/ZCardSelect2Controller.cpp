@@ -1,8 +1,8 @@
 #include "ZCardSelect2/ZCardSelect2Controller.h"
+#include "runtime/world.h"
 
 ZCardSelect2Controller& ZCardSelect2Controller::getInstance() {
-  static ZCardSelect2Controller instance;
-  return instance;
+  return rt::World::single<ZCardSelect2Controller>([] { return new ZCardSelect2Controller(); });
 }
 
 void ZCardSelect2Controller::cliCardSelBtn(rt::Event*) {}

@@ -1,8 +1,8 @@
 #include "ZCardSelect2/ZcardSelectNew2View.h"
+#include "runtime/world.h"
 
 ZcardSelectNew2View& ZcardSelectNew2View::getInstance() {
-  static ZcardSelectNew2View instance;
-  return instance;
+  return rt::World::single<ZcardSelectNew2View>([] { return new ZcardSelectNew2View(); });
 }
 
 void ZcardSelectNew2View::hide() {}

@@ -1,8 +1,8 @@
 #include "ZChat2/ZChat2Controller.h"
+#include "runtime/world.h"
 
 ZChat2Controller& ZChat2Controller::getInstance() {
-  static ZChat2Controller instance;
-  return instance;
+  return rt::World::single<ZChat2Controller>([] { return new ZChat2Controller(); });
 }
 
 void ZChat2Controller::handEnterChat(const std::vector<std::string>&) {}

@@ -2,10 +2,10 @@
 
 #include "common/Zsock.h"
 #include "config/ZsrvCode.h"
+#include "runtime/world.h"
 
 ZChat2Model& ZChat2Model::getInstance() {
-  static ZChat2Model instance;
-  return instance;
+  return rt::World::single<ZChat2Model>([] { return new ZChat2Model(); });
 }
 
 void ZChat2Model::exitChat() {

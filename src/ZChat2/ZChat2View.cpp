@@ -1,8 +1,8 @@
 #include "ZChat2/ZChat2View.h"
+#include "runtime/world.h"
 
 ZChat2View& ZChat2View::getInstance() {
-  static ZChat2View instance;
-  return instance;
+  return rt::World::single<ZChat2View>([] { return new ZChat2View(); });
 }
 
 void ZChat2View::hide() {}

@@ -3,10 +3,10 @@
 #include "ZConfirm2/ZConfirm2View.h"
 #include "ZinitLoading.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZConfirm2Controller& ZConfirm2Controller::getInstance() {
-  static ZConfirm2Controller instance;
-  return instance;
+  return rt::World::single<ZConfirm2Controller>([] { return new ZConfirm2Controller(); });
 }
 
 void ZConfirm2Controller::_close() {

@@ -4,10 +4,10 @@
 #include "common/ZArtwork.h"
 #include "common/Ztool.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZConfirm2View& ZConfirm2View::getInstance() {
-  static ZConfirm2View instance;
-  return instance;
+  return rt::World::single<ZConfirm2View>([] { return new ZConfirm2View(); });
 }
 
 ZConfirm2View::ZConfirm2View()

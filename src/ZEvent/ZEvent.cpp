@@ -1,8 +1,8 @@
 #include "ZEvent/ZEvent.h"
+#include "runtime/world.h"
 
 ZEvent& ZEvent::getInstance() {
-  static ZEvent instance;
-  return instance;
+  return rt::World::single<ZEvent>([] { return new ZEvent(); });
 }
 
 rt::Event& ZEvent::fresh(rt::Event& e) {

@@ -1,8 +1,8 @@
 #include "ZFriend2/ZAddFriend2Controller.h"
+#include "runtime/world.h"
 
 ZAddFriend2Controller& ZAddFriend2Controller::getInstance() {
-  static ZAddFriend2Controller instance;
-  return instance;
+  return rt::World::single<ZAddFriend2Controller>([] { return new ZAddFriend2Controller(); });
 }
 
 void ZAddFriend2Controller::handAddFriendList(const std::vector<std::string>&) {}

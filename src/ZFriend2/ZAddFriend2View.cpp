@@ -1,8 +1,8 @@
 #include "ZFriend2/ZAddFriend2View.h"
+#include "runtime/world.h"
 
 ZAddFriend2View& ZAddFriend2View::getInstance() {
-  static ZAddFriend2View instance;
-  return instance;
+  return rt::World::single<ZAddFriend2View>([] { return new ZAddFriend2View(); });
 }
 
 void ZAddFriend2View::hide() {}

@@ -1,8 +1,8 @@
 #include "ZFriend2/ZFriend2View.h"
+#include "runtime/world.h"
 
 ZFriend2View& ZFriend2View::getInstance() {
-  static ZFriend2View instance;
-  return instance;
+  return rt::World::single<ZFriend2View>([] { return new ZFriend2View(); });
 }
 
 void ZFriend2View::hide() {}

@@ -1,8 +1,8 @@
 #include "ZFriend2/ZfriendComView.h"
+#include "runtime/world.h"
 
 ZfriendComView& ZfriendComView::getInstance() {
-  static ZfriendComView instance;
-  return instance;
+  return rt::World::single<ZfriendComView>([] { return new ZfriendComView(); });
 }
 
 void ZfriendComView::hide() {}

@@ -1,8 +1,8 @@
 #include "ZFriend2/ZfriendModel.h"
+#include "runtime/world.h"
 
 ZfriendModel& ZfriendModel::getInstance() {
-  static ZfriendModel instance;
-  return instance;
+  return rt::World::single<ZfriendModel>([] { return new ZfriendModel(); });
 }
 
 void ZfriendModel::initZfriendModel(const std::vector<std::string>&) {}

@@ -4,10 +4,10 @@
 #include "ZcustomEvent2/ZcustomEventManager.h"
 #include "data/ZconfigForClient.h"
 #include "runtime/app.h"
+#include "runtime/world.h"
 
 ZGameUpdateController& ZGameUpdateController::getInstance() {
-  static ZGameUpdateController instance;
-  return instance;
+  return rt::World::single<ZGameUpdateController>([] { return new ZGameUpdateController(); });
 }
 
 ZGameUpdateController::ZGameUpdateController() {

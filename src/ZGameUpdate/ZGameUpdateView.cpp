@@ -7,10 +7,10 @@
 #include "data/ZconfigForClient.h"
 #include "data/Zrecord.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZGameUpdateView& ZGameUpdateView::getInstance() {
-  static ZGameUpdateView instance;
-  return instance;
+  return rt::World::single<ZGameUpdateView>([] { return new ZGameUpdateView(); });
 }
 
 ZGameUpdateView::ZGameUpdateView() : _view(ZArtwork::build(SYMBOL)) {

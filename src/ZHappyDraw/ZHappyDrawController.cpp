@@ -4,6 +4,7 @@
 #include "common/ZserverFields.h"
 #include "config/ZconfigLang.h"
 #include "config/ZsrvCode.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ bool resultOk(const std::vector<std::string>& fields) {
 }  // namespace
 
 ZHappyDrawController& ZHappyDrawController::getInstance() {
-  static ZHappyDrawController instance;
-  return instance;
+  return rt::World::single<ZHappyDrawController>([] { return new ZHappyDrawController(); });
 }
 
 ZHappyDrawController::ZHappyDrawController()

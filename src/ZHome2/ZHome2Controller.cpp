@@ -8,10 +8,10 @@
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
+#include "runtime/world.h"
 
 ZHome2Controller& ZHome2Controller::getInstance() {
-  static ZHome2Controller instance;
-  return instance;
+  return rt::World::single<ZHome2Controller>([] { return new ZHome2Controller(); });
 }
 
 void ZHome2Controller::clkMsgBtn(rt::Event*) {

@@ -29,10 +29,10 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigLocation.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZHome2View& ZHome2View::getInstance() {
-  static ZHome2View instance;
-  return instance;
+  return rt::World::single<ZHome2View>([] { return new ZHome2View(); });
 }
 
 ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {

@@ -9,10 +9,10 @@
 #include "config/ZsrvCode.h"
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZJoinLogin& ZJoinLogin::getInstance() {
-  static ZJoinLogin instance;
-  return instance;
+  return rt::World::single<ZJoinLogin>([] { return new ZJoinLogin(); });
 }
 
 ZJoinLogin::ZJoinLogin() : _view(ZArtwork::build(SYMBOL)) {

@@ -1,10 +1,10 @@
 #include "ZJoinZorvik/ZJoinZorvik.h"
 
 #include "ZJoinZorvik/ZJoinLogin.h"
+#include "runtime/world.h"
 
 ZJoinZorvik& ZJoinZorvik::getInstance() {
-  static ZJoinZorvik instance;
-  return instance;
+  return rt::World::single<ZJoinZorvik>([] { return new ZJoinZorvik(); });
 }
 
 void ZJoinZorvik::showLogin() { ZJoinLogin::getInstance().show(); }

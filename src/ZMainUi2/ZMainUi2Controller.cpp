@@ -19,6 +19,7 @@
 #include "config/ZconfigLang.h"
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ ZMainUi2View::ModuleMenu& menu() { return ZMainUi2View::getInstance().moduleMenu
 }  // namespace
 
 ZMainUi2Controller& ZMainUi2Controller::getInstance() {
-  static ZMainUi2Controller instance;
-  return instance;
+  return rt::World::single<ZMainUi2Controller>([] { return new ZMainUi2Controller(); });
 }
 
 void ZMainUi2Controller::_highlight(const rt::Container& button) {

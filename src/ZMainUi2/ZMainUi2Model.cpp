@@ -1,6 +1,6 @@
 #include "ZMainUi2/ZMainUi2Model.h"
+#include "runtime/world.h"
 
 ZMainUi2Model& ZMainUi2Model::getInstance() {
-  static ZMainUi2Model instance;
-  return instance;
+  return rt::World::single<ZMainUi2Model>([] { return new ZMainUi2Model(); });
 }

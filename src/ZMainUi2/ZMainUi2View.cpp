@@ -61,6 +61,7 @@
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
 #include "runtime/clock.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -105,8 +106,7 @@ using Moves = ZMainUi2View::Moves;
 }  // namespace
 
 ZMainUi2View& ZMainUi2View::getInstance() {
-  static ZMainUi2View instance;
-  return instance;
+  return rt::World::single<ZMainUi2View>([] { return new ZMainUi2View(); });
 }
 
 // NOTE: the order of this list is the order in which the first hideAll constructs the screens, and so the order

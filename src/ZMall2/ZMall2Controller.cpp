@@ -22,6 +22,7 @@
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ void showResult(const Fields& fields) {
 }  // namespace
 
 ZMall2Controller& ZMall2Controller::getInstance() {
-  static ZMall2Controller instance;
-  return instance;
+  return rt::World::single<ZMall2Controller>([] { return new ZMall2Controller(); });
 }
 
 ZMall2Controller::ZMall2Controller() {

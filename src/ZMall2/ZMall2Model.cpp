@@ -3,10 +3,10 @@
 #include "ZcustomEvent2/ZcustomEvent.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZMall2Model& ZMall2Model::getInstance() {
-  static ZMall2Model instance;
-  return instance;
+  return rt::World::single<ZMall2Model>([] { return new ZMall2Model(); });
 }
 
 int ZMall2Model::getGoodNum(int goodId) const {

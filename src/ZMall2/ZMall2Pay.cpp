@@ -1,8 +1,8 @@
 #include "ZMall2/ZMall2Pay.h"
+#include "runtime/world.h"
 
 ZMall2Pay& ZMall2Pay::getInstance() {
-  static ZMall2Pay instance;
-  return instance;
+  return rt::World::single<ZMall2Pay>([] { return new ZMall2Pay(); });
 }
 
 void ZMall2Pay::show() {}

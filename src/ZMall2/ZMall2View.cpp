@@ -2,10 +2,10 @@
 
 #include "common/Zsock.h"
 #include "config/ZsrvCode.h"
+#include "runtime/world.h"
 
 ZMall2View& ZMall2View::getInstance() {
-  static ZMall2View instance;
-  return instance;
+  return rt::World::single<ZMall2View>([] { return new ZMall2View(); });
 }
 
 ZMall2View::ZMall2View() {

@@ -3,10 +3,10 @@
 #include "ZHome2/ZHome2View.h"
 #include "ZMsg2/ZMsg2Model.h"
 #include "common/ZserverFields.h"
+#include "runtime/world.h"
 
 ZMsg2Controller& ZMsg2Controller::getInstance() {
-  static ZMsg2Controller instance;
-  return instance;
+  return rt::World::single<ZMsg2Controller>([] { return new ZMsg2Controller(); });
 }
 
 void ZMsg2Controller::handChangeNewMsgNum(const std::vector<std::string>& fields) {

@@ -1,10 +1,10 @@
 #include "ZMsg2/ZMsg2Model.h"
 
 #include "common/ZserverFields.h"
+#include "runtime/world.h"
 
 ZMsg2Model& ZMsg2Model::getInstance() {
-  static ZMsg2Model instance;
-  return instance;
+  return rt::World::single<ZMsg2Model>([] { return new ZMsg2Model(); });
 }
 
 void ZMsg2Model::initZMsg2Model(const std::vector<std::string>& fields) {

@@ -1,8 +1,8 @@
 #include "ZMsg2/ZMsg2View.h"
+#include "runtime/world.h"
 
 ZMsg2View& ZMsg2View::getInstance() {
-  static ZMsg2View instance;
-  return instance;
+  return rt::World::single<ZMsg2View>([] { return new ZMsg2View(); });
 }
 
 void ZMsg2View::show() {}

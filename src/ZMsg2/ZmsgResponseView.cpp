@@ -1,8 +1,8 @@
 #include "ZMsg2/ZmsgResponseView.h"
+#include "runtime/world.h"
 
 ZmsgResponseView& ZmsgResponseView::getInstance() {
-  static ZmsgResponseView instance;
-  return instance;
+  return rt::World::single<ZmsgResponseView>([] { return new ZmsgResponseView(); });
 }
 
 void ZmsgResponseView::hide() {}

@@ -1,8 +1,8 @@
 #include "ZNickSet/ZNickSet.h"
+#include "runtime/world.h"
 
 ZNickSet& ZNickSet::getInstance() {
-  static ZNickSet instance;
-  return instance;
+  return rt::World::single<ZNickSet>([] { return new ZNickSet(); });
 }
 
 void ZNickSet::handleSetNick(const std::vector<std::string>&) {}

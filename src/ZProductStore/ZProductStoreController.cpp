@@ -1,10 +1,10 @@
 #include "ZProductStore/ZProductStoreController.h"
 
 #include "ZProductStore/ZProductStoreModel.h"
+#include "runtime/world.h"
 
 ZProductStoreController& ZProductStoreController::getInstance() {
-  static ZProductStoreController instance;
-  return instance;
+  return rt::World::single<ZProductStoreController>([] { return new ZProductStoreController(); });
 }
 
 void ZProductStoreController::initProductList() { ZProductStoreModel::getInstance().initProductList(); }

@@ -1,9 +1,9 @@
 #include "ZProductStore/ZProductStoreModel.h"
+#include "runtime/world.h"
 
 
 ZProductStoreModel& ZProductStoreModel::getInstance() {
-  static ZProductStoreModel instance;
-  return instance;
+  return rt::World::single<ZProductStoreModel>([] { return new ZProductStoreModel(); });
 }
 
 void ZProductStoreModel::initProductList() {

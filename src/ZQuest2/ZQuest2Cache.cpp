@@ -1,6 +1,6 @@
 #include "ZQuest2/ZQuest2Cache.h"
+#include "runtime/world.h"
 
 ZQuest2Cache& ZQuest2Cache::getInstance() {
-  static ZQuest2Cache instance;
-  return instance;
+  return rt::World::single<ZQuest2Cache>([] { return new ZQuest2Cache(); });
 }

@@ -25,6 +25,7 @@
 #include "config/Zconfig.h"
 #include "data/ZgateTaskPrototype.h"
 #include "me/ZmeModel.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ constexpr int GUIDE_AFTER_DRAW_STEP = 4;
 }  // namespace
 
 ZQuest2Controller& ZQuest2Controller::getInstance() {
-  static ZQuest2Controller instance;
-  return instance;
+  return rt::World::single<ZQuest2Controller>([] { return new ZQuest2Controller(); });
 }
 
 void ZQuest2Controller::handleQuest(const Fields& fields) {

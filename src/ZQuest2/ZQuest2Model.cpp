@@ -4,10 +4,10 @@
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
 #include "me/ZmeModel.h"
+#include "runtime/world.h"
 
 ZQuest2Model& ZQuest2Model::getInstance() {
-  static ZQuest2Model instance;
-  return instance;
+  return rt::World::single<ZQuest2Model>([] { return new ZQuest2Model(); });
 }
 
 void ZQuest2Model::initMissionInfo(const std::vector<std::string>& fields) {

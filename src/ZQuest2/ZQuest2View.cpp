@@ -21,6 +21,7 @@
 #include "data/ZtaskPrototype.h"
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ int fillPanels(const Pool* records, Fill fill) {
 }  // namespace
 
 ZQuest2View& ZQuest2View::getInstance() {
-  static ZQuest2View instance;
-  return instance;
+  return rt::World::single<ZQuest2View>([] { return new ZQuest2View(); });
 }
 
 ZQuest2View::ZQuest2View() : tasKOrGate(Zconfig::TASK_QUEST_TYPE), _view(ZArtwork::build(SYMBOL)) {

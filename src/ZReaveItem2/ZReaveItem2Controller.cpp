@@ -15,6 +15,7 @@
 #include "config/ZsrvCode.h"
 #include "me/ZmeModel.h"
 #include "runtime/display.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_
 }  // namespace
 
 ZReaveItem2Controller& ZReaveItem2Controller::getInstance() {
-  static ZReaveItem2Controller instance;
-  return instance;
+  return rt::World::single<ZReaveItem2Controller>([] { return new ZReaveItem2Controller(); });
 }
 
 void ZReaveItem2Controller::handleList(const std::vector<std::string>& fields, ListKind kind) {

@@ -1,6 +1,6 @@
 #include "ZReaveItem2/ZReaveItem2Model.h"
+#include "runtime/world.h"
 
 ZReaveItem2Model& ZReaveItem2Model::getInstance() {
-  static ZReaveItem2Model instance;
-  return instance;
+  return rt::World::single<ZReaveItem2Model>([] { return new ZReaveItem2Model(); });
 }

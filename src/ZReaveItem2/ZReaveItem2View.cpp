@@ -4,10 +4,10 @@
 
 #include "common/Zsock.h"
 #include "config/ZsrvCode.h"
+#include "runtime/world.h"
 
 ZReaveItem2View& ZReaveItem2View::getInstance() {
-  static ZReaveItem2View instance;
-  return instance;
+  return rt::World::single<ZReaveItem2View>([] { return new ZReaveItem2View(); });
 }
 
 ZReaveItem2View::ZReaveItem2View() {

@@ -1,8 +1,8 @@
 #include "ZReaveMaterial2/ZItemMix.h"
+#include "runtime/world.h"
 
 ZItemMix& ZItemMix::getInstance() {
-  static ZItemMix instance;
-  return instance;
+  return rt::World::single<ZItemMix>([] { return new ZItemMix(); });
 }
 
 void ZItemMix::handleAllBookInfo(const std::vector<std::string>&) {}

@@ -1,8 +1,8 @@
 #include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
+#include "runtime/world.h"
 
 ZReaveMaterial2Controller& ZReaveMaterial2Controller::getInstance() {
-  static ZReaveMaterial2Controller instance;
-  return instance;
+  return rt::World::single<ZReaveMaterial2Controller>([] { return new ZReaveMaterial2Controller(); });
 }
 
 void ZReaveMaterial2Controller::clkReaveMaterialBtn(rt::Event&) {}

@@ -1,8 +1,8 @@
 #include "ZReaveMaterial2/ZReaveMaterial2View.h"
+#include "runtime/world.h"
 
 ZReaveMaterial2View& ZReaveMaterial2View::getInstance() {
-  static ZReaveMaterial2View instance;
-  return instance;
+  return rt::World::single<ZReaveMaterial2View>([] { return new ZReaveMaterial2View(); });
 }
 
 void ZReaveMaterial2View::show() {}

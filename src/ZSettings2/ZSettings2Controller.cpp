@@ -9,10 +9,10 @@
 #include "config/ZconfigGame.h"
 #include "config/ZsrvCode.h"
 #include "runtime/app.h"
+#include "runtime/world.h"
 
 ZSettings2Controller& ZSettings2Controller::getInstance() {
-  static ZSettings2Controller instance;
-  return instance;
+  return rt::World::single<ZSettings2Controller>([] { return new ZSettings2Controller(); });
 }
 
 // The effects switch shows on only for the value 1; any other value turns effects off.

@@ -3,14 +3,14 @@
 #include "common/Zcommon.h"
 #include "common/ZserverFields.h"
 #include "runtime/store.h"
+#include "runtime/world.h"
 
 namespace {
 constexpr const char* kMusicKey = "isOpenMusic";
 }  // namespace
 
 ZSettings2Model& ZSettings2Model::getInstance() {
-  static ZSettings2Model instance;
-  return instance;
+  return rt::World::single<ZSettings2Model>([] { return new ZSettings2Model(); });
 }
 
 // The stored flag decides, and no flag at all means on; either way it is written back, so the store always

@@ -16,6 +16,7 @@
 #include "config/ZconfigLang.h"
 #include "runtime/artwork.h"
 #include "runtime/store.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ void storeBattleMovie(const char* value) {
 }  // namespace
 
 ZSettings2View& ZSettings2View::getInstance() {
-  static ZSettings2View instance;
-  return instance;
+  return rt::World::single<ZSettings2View>([] { return new ZSettings2View(); });
 }
 
 ZSettings2View::ZSettings2View() : _view(ZArtwork::build(SYMBOL)) {

@@ -7,6 +7,7 @@
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ enum Field : std::size_t { RESULT = 0, AP_MAX = 1, AP_MIN = 2, DP_MAX = 3, DP_MI
 }  // namespace
 
 ZTroop2Controller& ZTroop2Controller::getInstance() {
-  static ZTroop2Controller instance;
-  return instance;
+  return rt::World::single<ZTroop2Controller>([] { return new ZTroop2Controller(); });
 }
 
 void ZTroop2Controller::handleSetApAndDp(const std::vector<std::string>& fields) {

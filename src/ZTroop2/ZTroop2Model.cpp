@@ -1,10 +1,10 @@
 #include "ZTroop2/ZTroop2Model.h"
 
 #include "ZTroop2/ZTroop2View.h"
+#include "runtime/world.h"
 
 ZTroop2Model& ZTroop2Model::getInstance() {
-  static ZTroop2Model instance;
-  return instance;
+  return rt::World::single<ZTroop2Model>([] { return new ZTroop2Model(); });
 }
 
 void ZTroop2Model::setMinApAndMaxAp(int min, int max) {

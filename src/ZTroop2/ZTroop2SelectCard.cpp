@@ -1,8 +1,8 @@
 #include "ZTroop2/ZTroop2SelectCard.h"
+#include "runtime/world.h"
 
 ZTroop2SelectCard& ZTroop2SelectCard::getInstance() {
-  static ZTroop2SelectCard instance;
-  return instance;
+  return rt::World::single<ZTroop2SelectCard>([] { return new ZTroop2SelectCard(); });
 }
 
 void ZTroop2SelectCard::show() {}

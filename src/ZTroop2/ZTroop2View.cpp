@@ -6,6 +6,7 @@
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ std::string range(int min, int max) { return std::to_string(min) + "~" + std::to
 }  // namespace
 
 ZTroop2View& ZTroop2View::getInstance() {
-  static ZTroop2View instance;
-  return instance;
+  return rt::World::single<ZTroop2View>([] { return new ZTroop2View(); });
 }
 
 void ZTroop2View::show() {}

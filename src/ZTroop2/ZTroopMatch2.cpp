@@ -1,8 +1,8 @@
 #include "ZTroop2/ZTroopMatch2.h"
+#include "runtime/world.h"
 
 ZTroopMatch2& ZTroopMatch2::getInstance() {
-  static ZTroopMatch2 instance;
-  return instance;
+  return rt::World::single<ZTroopMatch2>([] { return new ZTroopMatch2(); });
 }
 
 void ZTroopMatch2::handleTroopVs(const std::vector<std::string>&) {}

@@ -13,6 +13,7 @@
 #include "config/ZconfigLang.h"
 #include "config/ZsrvCode.h"
 #include "me/ZmeModel.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ bool exactSuccess(const std::vector<std::string>& fields) {
 }  // namespace
 
 ZUserInfo2Controller& ZUserInfo2Controller::getInstance() {
-  static ZUserInfo2Controller instance;
-  return instance;
+  return rt::World::single<ZUserInfo2Controller>([] { return new ZUserInfo2Controller(); });
 }
 
 void ZUserInfo2Controller::clkBasicBtn() {

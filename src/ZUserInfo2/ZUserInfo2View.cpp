@@ -13,10 +13,10 @@
 #include "config/ZsrvCode.h"
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZUserInfo2View& ZUserInfo2View::getInstance() {
-  static ZUserInfo2View instance;
-  return instance;
+  return rt::World::single<ZUserInfo2View>([] { return new ZUserInfo2View(); });
 }
 
 ZUserInfo2View::ZUserInfo2View() : _view(ZArtwork::build(SYMBOL)) {

@@ -4,6 +4,7 @@
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigLang.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ std::string bonusText(int32_t rate, int max) {
 }  // namespace
 
 ZbattleInfoModel& ZbattleInfoModel::getInstance() {
-  static ZbattleInfoModel instance;
-  return instance;
+  return rt::World::single<ZbattleInfoModel>([] { return new ZbattleInfoModel(); });
 }
 
 void ZbattleInfoModel::initZbattleInfoModel(const std::vector<std::string>& fields) {

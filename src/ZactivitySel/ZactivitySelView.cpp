@@ -1,8 +1,8 @@
 #include "ZactivitySel/ZactivitySelView.h"
+#include "runtime/world.h"
 
 ZactivitySelView& ZactivitySelView::getInstance() {
-  static ZactivitySelView instance;
-  return instance;
+  return rt::World::single<ZactivitySelView>([] { return new ZactivitySelView(); });
 }
 
 void ZactivitySelView::hide() {}

@@ -7,10 +7,10 @@
 #include "common/ZserverFields.h"
 #include "common/ZstringSplit.h"
 #include "config/ZconfigColor.h"
+#include "runtime/world.h"
 
 ZaltheticModel& ZaltheticModel::getInstance() {
-  static ZaltheticModel instance;
-  return instance;
+  return rt::World::single<ZaltheticModel>([] { return new ZaltheticModel(); });
 }
 
 void ZaltheticModel::initSelf(const std::vector<std::string>& fields) {

@@ -1,8 +1,8 @@
 #include "Zalthetic/ZaltheticRewardModel.h"
+#include "runtime/world.h"
 
 ZaltheticRewardModel& ZaltheticRewardModel::getInstance() {
-  static ZaltheticRewardModel instance;
-  return instance;
+  return rt::World::single<ZaltheticRewardModel>([] { return new ZaltheticRewardModel(); });
 }
 
 ZaltheticRewardModel::ZaltheticRewardModel() {

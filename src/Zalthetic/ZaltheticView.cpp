@@ -1,8 +1,8 @@
 #include "Zalthetic/ZaltheticView.h"
+#include "runtime/world.h"
 
 ZaltheticView& ZaltheticView::getInstance() {
-  static ZaltheticView instance;
-  return instance;
+  return rt::World::single<ZaltheticView>([] { return new ZaltheticView(); });
 }
 
 void ZaltheticView::clickEnterAltheticBtn(rt::Event*) {}

@@ -1,8 +1,8 @@
 #include "ZaltheticCount/ZaltheticCountModel.h"
+#include "runtime/world.h"
 
 ZaltheticCountModel& ZaltheticCountModel::getInstance() {
-  static ZaltheticCountModel instance;
-  return instance;
+  return rt::World::single<ZaltheticCountModel>([] { return new ZaltheticCountModel(); });
 }
 
 void ZaltheticCountModel::initZaltheticModel(const std::vector<std::string>&) {}

@@ -1,8 +1,8 @@
 #include "ZaltheticCount/ZaltheticCountView.h"
+#include "runtime/world.h"
 
 ZaltheticCountView& ZaltheticCountView::getInstance() {
-  static ZaltheticCountView instance;
-  return instance;
+  return rt::World::single<ZaltheticCountView>([] { return new ZaltheticCountView(); });
 }
 
 void ZaltheticCountView::hide() {}

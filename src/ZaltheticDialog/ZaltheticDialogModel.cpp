@@ -1,8 +1,8 @@
 #include "ZaltheticDialog/ZaltheticDialogModel.h"
+#include "runtime/world.h"
 
 ZaltheticDialogModel& ZaltheticDialogModel::getInstance() {
-  static ZaltheticDialogModel instance;
-  return instance;
+  return rt::World::single<ZaltheticDialogModel>([] { return new ZaltheticDialogModel(); });
 }
 
 void ZaltheticDialogModel::initChallengeNotEnoughMsg() {}

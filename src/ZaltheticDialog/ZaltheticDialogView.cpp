@@ -1,8 +1,8 @@
 #include "ZaltheticDialog/ZaltheticDialogView.h"
+#include "runtime/world.h"
 
 ZaltheticDialogView& ZaltheticDialogView::getInstance() {
-  static ZaltheticDialogView instance;
-  return instance;
+  return rt::World::single<ZaltheticDialogView>([] { return new ZaltheticDialogView(); });
 }
 
 void ZaltheticDialogView::hide() {}

@@ -9,14 +9,14 @@
 #include "data/ZannouncementPrototype.h"
 #include "runtime/artwork.h"
 #include "scroll/Scroll.h"
+#include "runtime/world.h"
 
 namespace {
 constexpr double OFFSET = Zconfig::moveOutOffsetX;
 }  // namespace
 
 ZannouncementView& ZannouncementView::getInstance() {
-  static ZannouncementView instance;
-  return instance;
+  return rt::World::single<ZannouncementView>([] { return new ZannouncementView(); });
 }
 
 ZannouncementView::ZannouncementView()

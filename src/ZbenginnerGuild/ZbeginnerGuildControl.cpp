@@ -2,10 +2,10 @@
 
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
 #include "ZbenginnerGuild/ZbeginnerGuildView.h"
+#include "runtime/world.h"
 
 ZbeginnerGuildControl& ZbeginnerGuildControl::getInstance() {
-  static ZbeginnerGuildControl instance;
-  return instance;
+  return rt::World::single<ZbeginnerGuildControl>([] { return new ZbeginnerGuildControl(); });
 }
 
 void ZbeginnerGuildControl::doBenginnerGuild(int step) {

@@ -6,10 +6,10 @@
 #include "config/ZconfigLang.h"
 #include "config/ZconfigLocation.h"
 #include "config/ZsrvCode.h"
+#include "runtime/world.h"
 
 ZbeginnerGuildModel& ZbeginnerGuildModel::getInstance() {
-  static ZbeginnerGuildModel instance;
-  return instance;
+  return rt::World::single<ZbeginnerGuildModel>([] { return new ZbeginnerGuildModel(); });
 }
 
 void ZbeginnerGuildModel::addStep(Pool& pool, const std::string& stepKey, std::string desc, double radius,

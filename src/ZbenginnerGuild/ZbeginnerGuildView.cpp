@@ -3,10 +3,10 @@
 #include "common/ZArtwork.h"
 #include "config/Zconfig.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZbeginnerGuildView& ZbeginnerGuildView::getInstance() {
-  static ZbeginnerGuildView instance;
-  return instance;
+  return rt::World::single<ZbeginnerGuildView>([] { return new ZbeginnerGuildView(); });
 }
 
 ZbeginnerGuildView::ZbeginnerGuildView()

@@ -3,10 +3,10 @@
 #include "ZCard2/ZheroCardModel2.h"
 #include "Zitem2/ZitemModel.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZcardModelMan& ZcardModelMan::getInstance() {
-  static ZcardModelMan instance;
-  return instance;
+  return rt::World::single<ZcardModelMan>([] { return new ZcardModelMan(); });
 }
 
 std::vector<std::shared_ptr<ZcardModelInterface>> ZcardModelMan::getSameCard(int tableType, int prototypeId) const {

@@ -1,8 +1,8 @@
 #include "Zfilter2/ZfilterView.h"
+#include "runtime/world.h"
 
 ZfilterView& ZfilterView::getInstance() {
-  static ZfilterView instance;
-  return instance;
+  return rt::World::single<ZfilterView>([] { return new ZfilterView(); });
 }
 
 void ZfilterView::hide() {}

@@ -1,8 +1,8 @@
 #include "ZfriendTroop/ZfriendTroopModel.h"
+#include "runtime/world.h"
 
 ZfriendTroopModel& ZfriendTroopModel::getInstance() {
-  static ZfriendTroopModel instance;
-  return instance;
+  return rt::World::single<ZfriendTroopModel>([] { return new ZfriendTroopModel(); });
 }
 
 void ZfriendTroopModel::initZfriendTroopModel(const std::vector<std::string>&) {}

@@ -1,8 +1,8 @@
 #include "ZfriendTroop/ZfriendTroopView.h"
+#include "runtime/world.h"
 
 ZfriendTroopView& ZfriendTroopView::getInstance() {
-  static ZfriendTroopView instance;
-  return instance;
+  return rt::World::single<ZfriendTroopView>([] { return new ZfriendTroopView(); });
 }
 
 void ZfriendTroopView::hide() {}

@@ -10,6 +10,7 @@
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 namespace {
 constexpr const char* SUCCESS = "0";
@@ -19,8 +20,7 @@ constexpr int REWARD_GOOD = 6;
 }  // namespace
 
 ZgateController& ZgateController::getInstance() {
-  static ZgateController instance;
-  return instance;
+  return rt::World::single<ZgateController>([] { return new ZgateController(); });
 }
 
 void ZgateController::initGate(const std::vector<std::string>&) {}

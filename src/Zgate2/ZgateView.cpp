@@ -1,8 +1,8 @@
 #include "Zgate2/ZgateView.h"
+#include "runtime/world.h"
 
 ZgateView& ZgateView::getInstance() {
-  static ZgateView instance;
-  return instance;
+  return rt::World::single<ZgateView>([] { return new ZgateView(); });
 }
 
 void ZgateView::showZgateView(rt::Event*) {}

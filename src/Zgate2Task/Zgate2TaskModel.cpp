@@ -7,6 +7,7 @@
 
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ std::optional<int> readId(std::string_view s) {
 }  // namespace
 
 Zgate2TaskModel& Zgate2TaskModel::getInstance() {
-  static Zgate2TaskModel instance;
-  return instance;
+  return rt::World::single<Zgate2TaskModel>([] { return new Zgate2TaskModel(); });
 }
 
 void Zgate2TaskModel::initGate2TaskOnePool(const std::vector<std::string>& fields) {

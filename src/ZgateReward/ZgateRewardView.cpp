@@ -11,6 +11,7 @@
 #include "data/ZgateTaskPrototype.h"
 #include "data/ZgoodPrototype.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 // The two cards' places on the dialog.
@@ -21,8 +22,7 @@ constexpr int REWARD_TASK = 5;
 }  // namespace
 
 ZgateRewardView& ZgateRewardView::getInstance() {
-  static ZgateRewardView instance;
-  return instance;
+  return rt::World::single<ZgateRewardView>([] { return new ZgateRewardView(); });
 }
 
 ZgateRewardView::ZgateRewardView() : _view(ZArtwork::build(SYMBOL)) {

@@ -12,10 +12,10 @@
 #include "data/ZgoodPrototype.h"
 #include "me/ZmeController.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 ZItemUseAndBuy& ZItemUseAndBuy::getInstance() {
-  static ZItemUseAndBuy instance;
-  return instance;
+  return rt::World::single<ZItemUseAndBuy>([] { return new ZItemUseAndBuy(); });
 }
 
 ZItemUseAndBuy::ZItemUseAndBuy() : _view(ZArtwork::build(SYMBOL)) {

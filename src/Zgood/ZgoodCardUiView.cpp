@@ -10,6 +10,7 @@
 #include "config/ZsrvCode.h"
 #include "data/ZgoodPrototype.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 constexpr double CARD_X = 24;
@@ -19,8 +20,7 @@ constexpr double PRICE_Y = 675.75;
 }  // namespace
 
 ZgoodCardUiView& ZgoodCardUiView::getInstance() {
-  static ZgoodCardUiView instance;
-  return instance;
+  return rt::World::single<ZgoodCardUiView>([] { return new ZgoodCardUiView(); });
 }
 
 ZgoodCardUiView::ZgoodCardUiView() : _view(ZArtwork::build(SYMBOL)) {

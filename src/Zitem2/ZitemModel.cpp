@@ -6,6 +6,7 @@
 #include "ZTroop2/ZTroop2Hero.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ ZitemModel::ItemMap select(const ZitemModel::ItemMap& pool, Keep keep) {
 }  // namespace
 
 ZitemModel& ZitemModel::getInstance() {
-  static ZitemModel instance;
-  return instance;
+  return rt::World::single<ZitemModel>([] { return new ZitemModel(); });
 }
 
 std::shared_ptr<ZitemOne> ZitemModel::getItemOne(int userItemId) const {

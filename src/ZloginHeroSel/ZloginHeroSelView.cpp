@@ -1,8 +1,8 @@
 #include "ZloginHeroSel/ZloginHeroSelView.h"
+#include "runtime/world.h"
 
 ZloginHeroSelView& ZloginHeroSelView::getInstance() {
-  static ZloginHeroSelView instance;
-  return instance;
+  return rt::World::single<ZloginHeroSelView>([] { return new ZloginHeroSelView(); });
 }
 
 void ZloginHeroSelView::show(const std::vector<std::string>&) {}

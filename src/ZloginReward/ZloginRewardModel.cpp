@@ -5,10 +5,10 @@
 #include "ZcustomEvent2/ZcustomEventManager.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 ZloginRewardModel& ZloginRewardModel::getInstance() {
-  static ZloginRewardModel instance;
-  return instance;
+  return rt::World::single<ZloginRewardModel>([] { return new ZloginRewardModel(); });
 }
 
 ZloginRewardModel::ZloginRewardModel() {

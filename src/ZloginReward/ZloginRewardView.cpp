@@ -6,6 +6,7 @@
 #include "common/ZArtwork.h"
 #include "config/Zconfig.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 // The grid of the cards: column and row steps from the first card's place.
@@ -18,8 +19,7 @@ constexpr int LAMP_OUT = 2;
 }  // namespace
 
 ZloginRewardView& ZloginRewardView::getInstance() {
-  static ZloginRewardView instance;
-  return instance;
+  return rt::World::single<ZloginRewardView>([] { return new ZloginRewardView(); });
 }
 
 ZloginRewardView::ZloginRewardView() : _view(ZArtwork::build(SYMBOL)) {

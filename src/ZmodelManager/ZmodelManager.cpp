@@ -5,10 +5,10 @@
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zitem2/ZitemModel.h"
+#include "runtime/world.h"
 
 ZmodelManager& ZmodelManager::getInstance() {
-  static ZmodelManager instance;
-  return instance;
+  return rt::World::single<ZmodelManager>([] { return new ZmodelManager(); });
 }
 
 void ZmodelManager::clearModelData() {

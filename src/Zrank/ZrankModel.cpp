@@ -1,8 +1,8 @@
 #include "Zrank/ZrankModel.h"
+#include "runtime/world.h"
 
 ZrankModel& ZrankModel::getInstance() {
-  static ZrankModel instance;
-  return instance;
+  return rt::World::single<ZrankModel>([] { return new ZrankModel(); });
 }
 
 void ZrankModel::initRankModel(const std::vector<std::string>&) {}

@@ -1,8 +1,8 @@
 #include "Zrank/ZrankView.h"
+#include "runtime/world.h"
 
 ZrankView& ZrankView::getInstance() {
-  static ZrankView instance;
-  return instance;
+  return rt::World::single<ZrankView>([] { return new ZrankView(); });
 }
 
 void ZrankView::clickRankBtn(rt::Event*) {}

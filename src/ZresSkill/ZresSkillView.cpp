@@ -1,8 +1,8 @@
 #include "ZresSkill/ZresSkillView.h"
+#include "runtime/world.h"
 
 ZresSkillView& ZresSkillView::getInstance() {
-  static ZresSkillView instance;
-  return instance;
+  return rt::World::single<ZresSkillView>([] { return new ZresSkillView(); });
 }
 
 void ZresSkillView::hide() {}

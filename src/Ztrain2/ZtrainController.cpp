@@ -1,8 +1,8 @@
 #include "Ztrain2/ZtrainController.h"
+#include "runtime/world.h"
 
 ZtrainController& ZtrainController::getInstance() {
-  static ZtrainController instance;
-  return instance;
+  return rt::World::single<ZtrainController>([] { return new ZtrainController(); });
 }
 
 void ZtrainController::handSelHeroOfter(const std::vector<std::string>&) {}

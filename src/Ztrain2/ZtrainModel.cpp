@@ -1,8 +1,8 @@
 #include "Ztrain2/ZtrainModel.h"
 
 #include "ZCard2/ZcardModelInterface.h"
+#include "runtime/world.h"
 
 ZtrainModel& ZtrainModel::getInstance() {
-  static ZtrainModel instance;
-  return instance;
+  return rt::World::single<ZtrainModel>([] { return new ZtrainModel(); });
 }

@@ -1,10 +1,10 @@
 #include "Ztrain2/ZtrainView.h"
 
 #include "ZCard2/ZcardModelInterface.h"
+#include "runtime/world.h"
 
 ZtrainView& ZtrainView::getInstance() {
-  static ZtrainView instance;
-  return instance;
+  return rt::World::single<ZtrainView>([] { return new ZtrainView(); });
 }
 
 void ZtrainView::setBackScene(int) {}

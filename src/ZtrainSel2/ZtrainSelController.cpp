@@ -1,8 +1,8 @@
 #include "ZtrainSel2/ZtrainSelController.h"
+#include "runtime/world.h"
 
 ZtrainSelController& ZtrainSelController::getInstance() {
-  static ZtrainSelController instance;
-  return instance;
+  return rt::World::single<ZtrainSelController>([] { return new ZtrainSelController(); });
 }
 
 void ZtrainSelController::handTrainHeroSuccess(const std::vector<std::string>&) {}

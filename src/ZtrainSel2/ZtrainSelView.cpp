@@ -1,8 +1,8 @@
 #include "ZtrainSel2/ZtrainSelView.h"
+#include "runtime/world.h"
 
 ZtrainSelView& ZtrainSelView::getInstance() {
-  static ZtrainSelView instance;
-  return instance;
+  return rt::World::single<ZtrainSelView>([] { return new ZtrainSelView(); });
 }
 
 void ZtrainSelView::hide() {}

@@ -1,8 +1,8 @@
 #include "ZtrainSuccess/ZtrainSuccessController.h"
+#include "runtime/world.h"
 
 ZtrainSuccessController& ZtrainSuccessController::getInstance() {
-  static ZtrainSuccessController instance;
-  return instance;
+  return rt::World::single<ZtrainSuccessController>([] { return new ZtrainSuccessController(); });
 }
 
 void ZtrainSuccessController::handShow(const std::vector<std::string>&) {}

@@ -1,8 +1,8 @@
 #include "ZtrainSuccess/ZtrainSuccessModel.h"
+#include "runtime/world.h"
 
 ZtrainSuccessModel& ZtrainSuccessModel::getInstance() {
-  static ZtrainSuccessModel instance;
-  return instance;
+  return rt::World::single<ZtrainSuccessModel>([] { return new ZtrainSuccessModel(); });
 }
 
 void ZtrainSuccessModel::initTrainItemModel(const std::vector<std::string>&) {}

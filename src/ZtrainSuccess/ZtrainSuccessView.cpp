@@ -1,8 +1,8 @@
 #include "ZtrainSuccess/ZtrainSuccessView.h"
+#include "runtime/world.h"
 
 ZtrainSuccessView& ZtrainSuccessView::getInstance() {
-  static ZtrainSuccessView instance;
-  return instance;
+  return rt::World::single<ZtrainSuccessView>([] { return new ZtrainSuccessView(); });
 }
 
 void ZtrainSuccessView::hide() {}

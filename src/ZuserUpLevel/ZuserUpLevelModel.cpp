@@ -2,6 +2,7 @@
 
 #include "ZEvent/ZEvent.h"
 #include "common/ZserverFields.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ std::string change(const char* label, int32_t before, int32_t now) {
 }  // namespace
 
 ZuserUpLevelModel& ZuserUpLevelModel::getInstance() {
-  static ZuserUpLevelModel instance;
-  return instance;
+  return rt::World::single<ZuserUpLevelModel>([] { return new ZuserUpLevelModel(); });
 }
 
 void ZuserUpLevelModel::initZuserUpLevelModel(const std::vector<std::string>& fields) {

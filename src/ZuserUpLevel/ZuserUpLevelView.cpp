@@ -5,14 +5,14 @@
 #include "common/ZArtwork.h"
 #include "config/Zconfig.h"
 #include "runtime/artwork.h"
+#include "runtime/world.h"
 
 namespace {
 constexpr double OFFSET = Zconfig::moveOutOffsetX;
 }  // namespace
 
 ZuserUpLevelView& ZuserUpLevelView::getInstance() {
-  static ZuserUpLevelView instance;
-  return instance;
+  return rt::World::single<ZuserUpLevelView>([] { return new ZuserUpLevelView(); });
 }
 
 ZuserUpLevelView::ZuserUpLevelView() : _view(ZArtwork::build(SYMBOL)) {

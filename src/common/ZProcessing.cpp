@@ -1,6 +1,7 @@
 #include "common/ZProcessing.h"
 
 #include "config/Zconfig.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ void takeOff(rt::DisplayObject& o) {
 }  // namespace
 
 ZProcessing& ZProcessing::getInstance() {
-  static ZProcessing instance;
-  return instance;
+  return rt::World::single<ZProcessing>([] { return new ZProcessing(); });
 }
 
 ZProcessing::ZProcessing()

@@ -4,6 +4,7 @@
 #include "common/ZProcessing.h"
 #include "config/Zconfig.h"
 #include "config/ZerrCode.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ std::string keyFont(const std::string& text) {
 }  // namespace
 
 ZTips& ZTips::getInstance() {
-  static ZTips instance;
-  return instance;
+  return rt::World::single<ZTips>([] { return new ZTips(); });
 }
 
 ZTips::ZTips() : _view(ZArtwork::build("ZTipsUi")) {

@@ -1,10 +1,10 @@
 #include "loading/Zloading.h"
 
 #include "loading/ZloadingView.h"
+#include "runtime/world.h"
 
 Zloading& Zloading::getInstance() {
-  static Zloading instance;
-  return instance;
+  return rt::World::single<Zloading>([] { return new Zloading(); });
 }
 
 ZloadingView& Zloading::getView() { return ZloadingView::getInstance(); }

@@ -6,10 +6,10 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigLang.h"
 #include "data/Zprototype.h"
+#include "runtime/world.h"
 
 ZloadingView& ZloadingView::getInstance() {
-  static ZloadingView instance;
-  return instance;
+  return rt::World::single<ZloadingView>([] { return new ZloadingView(); });
 }
 
 ZloadingView::ZloadingView() {

@@ -22,6 +22,7 @@
 #include "me/ZmeModel.h"
 #include "sockBusiness/ZsockBusiness.h"
 #include "user/ZLogin.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ int32_t asSigned(uint32_t v) { return int32_t(std::min<uint32_t>(v, std::numeric
 }  // namespace
 
 ZmeController& ZmeController::getInstance() {
-  static ZmeController instance;
-  return instance;
+  return rt::World::single<ZmeController>([] { return new ZmeController(); });
 }
 
 ZmeController::ZmeController() {

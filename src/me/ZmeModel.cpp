@@ -14,6 +14,7 @@
 #include "runtime/store.h"
 #include "sockBusiness/ZsockBusiness.h"
 #include "user/ZLogin.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ constexpr std::size_t DATA_2 = 2;
 }  // namespace
 
 ZmeModel& ZmeModel::getInstance() {
-  static ZmeModel instance;
-  return instance;
+  return rt::World::single<ZmeModel>([] { return new ZmeModel(); });
 }
 
 ZmeModel::ZmeModel() : _so(&Zcommon::getSo()) {}

@@ -26,6 +26,7 @@
 #include "runtime/artwork.h"
 #include "runtime/net.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ bool holdsSeparator(std::string_view text) { return Zsock::removeSeparators(text
 }  // namespace
 
 ZLogin& ZLogin::getInstance() {
-  static ZLogin instance;
-  return instance;
+  return rt::World::single<ZLogin>([] { return new ZLogin(); });
 }
 
 ZLogin::ZLogin() : _ui(ZArtwork::build("ZLoginUi")) {
