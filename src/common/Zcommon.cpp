@@ -1,5 +1,7 @@
 #include "common/Zcommon.h"
 
+#include "runtime/world.h"
+
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -106,8 +108,11 @@ std::shared_ptr<rt::Bitmap> Zcommon::setComBg(const std::string& category, const
 }
 
 rt::Store& Zcommon::getSo() {
-  static rt::Store store(rt::storeFolder(), Zconfig::SO_LOCAL_NAME().value_or("unknown"));
-  return store;
+  // Opened in the store folder of the world that first asks; a new world opens it again.
+  struct Opened {
+    rt::Store store{rt::storeFolder(), Zconfig::SO_LOCAL_NAME().value_or("unknown")};
+  };
+  return rt::World::single<Opened>([] { return new Opened; }).store;
 }
 
 // ---- Buttons and placement -----------------------------------------------------------------------------------

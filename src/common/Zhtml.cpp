@@ -41,3 +41,10 @@ void Zhtml::chkJsReady() {
   const auto calls = _readyCalls;
   for (const auto& call : calls) page->call(call.fn, call.args);
 }
+
+void Zhtml::reset() {
+  callbackFuncList.clear();
+  _readyFunction.clear();
+  _readyCalls.clear();
+  _retry.disconnect();
+}

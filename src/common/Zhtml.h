@@ -36,6 +36,8 @@ class Zhtml {
 
   /// Sets the name of the page's readiness function and the calls to make when it answers ready.
   static void initChkJsReady(std::string readyFunction, std::vector<ReadyCall> readyCalls);
+  /// Forgets the offered functions, the readiness call and a waiting probe.
+  static void reset();
   /// Asks the page whether it is ready; if so registers callbackFuncList and makes the ready calls,
   /// otherwise probes again RETRY_MS later.
   static void chkJsReady();

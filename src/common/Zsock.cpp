@@ -1,4 +1,6 @@
 #include "common/Zsock.h"
+
+#include "runtime/world.h"
 #include "common/ZserverFields.h"
 
 #include <algorithm>
@@ -116,9 +118,7 @@ void ZsockBuffer::parse(const FrameHandler& onFrame) {
 // ---- Socket -------------------------------------------------------------------------------------------------
 
 Zsock& Zsock::getSock() {
-  // Kept to the very end of the process: the platform socket must not outlive the event loop's teardown.
-  static Zsock* instance = new Zsock();
-  return *instance;
+  return rt::World::single<Zsock>([] { return new Zsock(); });
 }
 
 Zsock::Zsock() : _socket(rt::makeSocket()) {}

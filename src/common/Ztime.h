@@ -27,6 +27,8 @@ class Ztime {
   [[nodiscard]] static std::string getGapTimeStr(uint32_t t);
   /// Server time minus local time, in seconds (negative when the phone is ahead).
   [[nodiscard]] static int32_t getTimeGap() { return timeGap; }
+  /// Forgets the gap (a new game world has not heard the server yet).
+  static void resetTimeGap() { timeGap = 0; }
 
  private:
   // Whole seconds of the local clock since the Unix epoch, the milliseconds cut off.

@@ -10,8 +10,19 @@
 #include "config/ZconfigGame.h"
 #include "runtime/display.h"
 
+namespace {
+
+// The root container; a new game world makes a new one.
+std::shared_ptr<rt::Container>& gameStageSlot() {
+  static std::shared_ptr<rt::Container> stage;
+  return stage;
+}
+
+}  // namespace
+
 const std::shared_ptr<rt::Container>& Zconfig::gameStage() {
-  static const std::shared_ptr<rt::Container> stage = rt::makeContainer("gameStage");
+  auto& stage = gameStageSlot();
+  if (!stage) stage = rt::makeContainer("gameStage");
   return stage;
 }
 
@@ -27,6 +38,18 @@ int gameTypeIndex() {
 }  // namespace
 
 void Zconfig::resetCdnPrefixListForNewSwitches() { _cdnPrefixList.reset(); }
+
+void Zconfig::resetSettings() {
+  settings = {};
+  ZconfigGame::platform = {};
+  STATIC_CACHE_LIST.clear();
+  _cdnPrefixList.reset();
+  realStage = nullptr;
+  if (auto& stage = gameStageSlot()) {
+    if (auto* parent = stage->parent()) parent->removeChild(stage.get());
+    stage.reset();
+  }
+}
 
 std::optional<std::string> Zconfig::LOCAL_RES_PREFIX() {
   switch (gameTypeIndex()) {

@@ -156,6 +156,31 @@ struct StaticCacheEntry {
   std::string url;
 };
 
+// The build switches and every setting of a deployment, with their defaults.
+struct Settings {
+  int platformId = 3;  // uc
+  int osId = 2;        // android91
+  int gameType = 2;    // zandor
+  bool isTestServer = false;
+  zcfg::UcParams ucRealParams;
+  zcfg::UcParams ucDebugParams;
+  std::string defaultPwd;
+  std::string testUin;
+  std::string testSessionId;
+  zcfg::CdnPrefixListSetting cdnPrefixListSetting[3];
+  zcfg::CdnPrefixSetting cdnPrefixSetting[3];
+  zcfg::AppIdAndKey appIdAndKeySetting[3];
+  std::string updateURLSetting[3];
+  std::string reachabilityURL;
+  std::string dirtyWordListURL;
+  zcfg::ShareLink shareLink;
+  std::string webShopURL;
+  int gameWebPort = 80;
+  std::string sdkSessionId;
+  int frameRate = 30;
+  std::string dataFolder;
+};
+
 }  // namespace zcfg
 
 class Zconfig {
@@ -163,10 +188,14 @@ class Zconfig {
   Zconfig() = delete;
 
   // ---- Build switches -------------------------------------------------------------------------------------
-  static inline int platformId = 3;  // uc
-  static inline int osId = 2;        // android91
-  static inline int gameType = 2;    // zandor
-  static inline bool isTestServer = false;
+  // The build switches and the deployment settings live in one value with their defaults, so a new game
+  // world starts from them again (Zconfig::resetSettings); the members below are names for its fields.
+  static inline zcfg::Settings settings;
+
+  static inline int& platformId = settings.platformId;
+  static inline int& osId = settings.osId;
+  static inline int& gameType = settings.gameType;
+  static inline bool& isTestServer = settings.isTestServer;
 
   static constexpr zcfg::OsList osList{};
   static constexpr zcfg::GameList gameList{};
@@ -349,40 +378,44 @@ class Zconfig {
   static constexpr int ACTIVITY_REPEAT_TYPE_REPEAT = 3;
 
   // ---- Settings of a deployment (read from the settings file; empty until loaded) ---------------------------
-  static inline zcfg::UcParams ucRealParams;
-  static inline zcfg::UcParams ucDebugParams;
+  static inline zcfg::UcParams& ucRealParams = settings.ucRealParams;
+  static inline zcfg::UcParams& ucDebugParams = settings.ucDebugParams;
   /// Password carried beside the platform's user id in the login fields on uc and xiaomi.
-  static inline std::string defaultPwd;
+  static inline std::string& defaultPwd = settings.defaultPwd;
   /// Account id and session id of the login on a platform without an adapter of its own.
-  static inline std::string testUin;
-  static inline std::string testSessionId;
+  static inline std::string& testUin = settings.testUin;
+  static inline std::string& testSessionId = settings.testSessionId;
   /// Per game type (index 1 and 2; index 0 is unused): the asset-server bases and the web bases.
-  static inline zcfg::CdnPrefixListSetting cdnPrefixListSetting[3];
-  static inline zcfg::CdnPrefixSetting cdnPrefixSetting[3];
+  static inline zcfg::CdnPrefixListSetting (&cdnPrefixListSetting)[3] = settings.cdnPrefixListSetting;
+  static inline zcfg::CdnPrefixSetting (&cdnPrefixSetting)[3] = settings.cdnPrefixSetting;
   /// Per game type (index 1 and 2): the 91 app id and key, and the address of the update descriptor.
-  static inline zcfg::AppIdAndKey appIdAndKeySetting[3];
-  static inline std::string updateURLSetting[3];
+  static inline zcfg::AppIdAndKey (&appIdAndKeySetting)[3] = settings.appIdAndKeySetting;
+  static inline std::string (&updateURLSetting)[3] = settings.updateURLSetting;
   /// The public web page polled by the network check at start.
-  static inline std::string reachabilityURL;
+  static inline std::string& reachabilityURL = settings.reachabilityURL;
   /// The address of the word-filter table.
-  static inline std::string dirtyWordListURL;
+  static inline std::string& dirtyWordListURL = settings.dirtyWordListURL;
   /// The values of the card share link.
-  static inline zcfg::ShareLink shareLink;
+  static inline zcfg::ShareLink& shareLink = settings.shareLink;
   /// The web shop page opened by the recharge rows of the desktop build.
-  static inline std::string webShopURL;
+  static inline std::string& webShopURL = settings.webShopURL;
   /// Port of the game server's web endpoint used by the uc login.
-  static inline int gameWebPort = 80;
+  static inline int& gameWebPort = settings.gameWebPort;
   /// The session id that the stand-in of the platform SDK yields on login.
-  static inline std::string sdkSessionId;
+  static inline std::string& sdkSessionId = settings.sdkSessionId;
   /// Frames per second of the per-frame event and of drawing.
-  static inline int frameRate = 30;
+  static inline int& frameRate = settings.frameRate;
   /// Folder of the local stores; empty means the runtime's default data folder.
-  static inline std::string dataFolder;
+  static inline std::string& dataFolder = settings.dataFolder;
 
   /// Reads the settings file's JSON text into the settings above (and the build switches when it names them).
   /// Unknown keys are ignored. Returns an empty text on success, else a text naming every key of a wrong type
   /// (those keys keep their previous values) or the JSON error. Drops the built CDN_PREFIX_LIST.
   [[nodiscard]] static std::string loadSettings(const std::string& jsonText);
+
+  /// Puts the switches and settings back to their defaults and forgets the table list, the built asset-server
+  /// list and the game stage: what a new game world starts from.
+  static void resetSettings();
 
   /// Forgets the built asset-server list so that the next read builds it from the switches again. Only for
   /// start-up code and tests that change the switches before anything reads the list.

@@ -24,6 +24,7 @@ class ZdirtyWordListPrototype {
   [[nodiscard]] static std::string filter(std::string text);
 
  private:
+  friend class Zprototype;
   /// Records by `id`.
   static inline Zpool<int32_t, ZdirtyWordListPrototype> pool;
 };

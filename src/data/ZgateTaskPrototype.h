@@ -39,6 +39,7 @@ class ZgateTaskPrototype {
   [[nodiscard]] static const Zpool<int32_t, ZgateTaskPrototype>* getGateTaskList(int32_t gateId, int32_t gateChapterId);
 
  private:
+  friend class Zprototype;
   /// Records by `gateId`, then `gateChapterId`, then `gateTaskId`.
   static inline std::map<int32_t, std::map<int32_t, Zpool<int32_t, ZgateTaskPrototype>, std::less<>>, std::less<>> pool;
 };

@@ -96,3 +96,29 @@ std::vector<std::string> Zprototype::recordClassNames() {
   for (const auto& [name, reader] : kRecordClasses) out.emplace_back(name);
   return out;
 }
+
+void Zprototype::clearRecords() {
+  _connections.clear();
+  ZconfigForClient::configForClientPoolById.clear();
+  ZconfigForClient::configForClientPoolByKey.clear();
+  ZbattlePrototype::battlePrototypePool.clear();
+  ZchapterPrototype::chapterPrototypePool.clear();
+  ZtaskPrototype::taskPrototypePool.clear();
+  ZskillPrototype::poolWithItem.clear();
+  ZskillPrototype::pool.clear();
+  ZheroPrototype::heroPrototypePool.clear();
+  ZgoodPrototype::goodPrototypePool.clear();
+  ZitemPrototype::pool.clear();
+  ZgatePrototype::gatePrototypePool.clear();
+  ZgateTaskPrototype::pool.clear();
+  ZgateChapterPrototype::gateChapterPrototypePool.clear();
+  ZrestraintSkillPrototype::pool.clear();
+  ZannouncementPrototype::prototypePool.clear();
+  ZaltheticRewardPrototype::prototypePool.clear();
+  ZrankTypePrototype::pool.clear();
+  ZcardListPrototype::pool.clear();
+  ZactivityTypePrototype::activityTypePrototypePool.clear();
+  ZserverPrototype::pool.clear();
+  ZorderPrototype::pool.clear();
+  ZdirtyWordListPrototype::pool.clear();
+}

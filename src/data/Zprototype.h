@@ -25,6 +25,9 @@ class Zprototype {
   /// The names of every record class, as the table list names them.
   [[nodiscard]] static std::vector<std::string> recordClassNames();
 
+  /// Empties the pool of every record class and forgets the loader's callbacks.
+  static void clearRecords();
+
   /// Loader priority of the tables; the sounds and pictures load at the default priority 0.
   static constexpr int TABLE_PRIORITY = 98;
 

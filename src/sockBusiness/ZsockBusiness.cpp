@@ -540,3 +540,10 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
         })});
   return t;
 }
+
+void ZsockBusiness::resetSession() {
+  isFirstLogin = true;
+  _lastLogints.reset();
+  _listening = false;
+  _listeners.clear();
+}

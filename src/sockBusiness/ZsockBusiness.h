@@ -61,6 +61,9 @@ class ZsockBusiness {
   /// Connects to the server chosen on the login screen (the first-play button).
   static void connectToServer();
 
+  /// Forgets the session state of this run: the first-login flag, the login guard and the socket's listeners.
+  static void resetSession();
+
   /// The socket's listeners, registered by connectToServer.
   static void onConnect(rt::Event& e);
   static void onIOError(rt::Event& e);

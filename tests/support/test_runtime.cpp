@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "runtime/store.h"
+#include "Zworld.h"
 
 namespace rt::test {
 
@@ -39,6 +40,8 @@ TestRuntime::TestRuntime() {
 }
 
 TestRuntime::~TestRuntime() {
+  // The game built during the test goes first, while the runtime it holds on to still stands.
+  Zworld::teardown();
   installSocketFactory(nullptr);
   installHttp(nullptr);
   installFetcher(nullptr);
