@@ -22,7 +22,7 @@ void Zworld::teardown() {
   Zhtml::reset();
   Ztime::resetTimeGap();
   Zcommon::cdnPrefixUrl.clear();
-  ZTroop2Hero::clearPool();
+  ZTroop2Hero::removeAll();
   Zprototype::clearRecords();
   Zconfig::resetSettings();
 }

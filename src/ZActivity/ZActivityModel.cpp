@@ -109,3 +109,9 @@ void ZActivityModel::deleteOfferObj(const std::vector<std::string>& fields) {
     return;
   }
 }
+
+void ZActivityModel::clearModelData() {
+  curActivityTypeId = 0;
+  activityModelOneArr.clear();
+  activityChange();
+}

@@ -41,6 +41,9 @@ class ZActivityModel : public rt::EventDispatcher {
   /// The exchange answer (result, activity id): the cards ticked for that activity leave the pools.
   void deleteOfferObj(const std::vector<std::string>& fields);
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   ZActivityModel() = default;
 };

@@ -45,3 +45,11 @@ void ZHappyDrawModel::shuffle(int wonId) {
   }
   dispatchEvent(ZEvent::getInstance().getEventChange());
 }
+
+void ZHappyDrawModel::clearModelData() {
+  todayFreeDrawNum = 0;
+  drawCost = 0;
+  clkBoxPos = 0;
+  vecReward.clear();
+  _hasBoard = false;
+}

@@ -44,6 +44,9 @@ class ZHappyDrawModel : public rt::EventDispatcher {
   /// Orders the cards anew at random and puts the won card in the place last tapped, then announces the change.
   void shuffle(int wonId);
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   bool _hasBoard = false;
 };

@@ -30,3 +30,8 @@ void ZMall2Model::initPropMall(const std::vector<std::string>& fields) {
 }
 
 void ZMall2Model::_notify() { dispatchEvent(ZcustomEvent::getCustomEvent(ZcustomEvent::MALL_GOOD_NUM_CHG)); }
+
+void ZMall2Model::clearModelData() {
+  _goodNumPool.clear();
+  _notify();
+}

@@ -29,6 +29,9 @@ class ZMall2Model : public rt::EventDispatcher {
   /// backtick) and then announces the change once, also for a list without rows.
   void initPropMall(const std::vector<std::string>& fields);
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   ZMall2Model() = default;
   void _notify();

@@ -12,6 +12,11 @@ ZMsg2Controller& ZMsg2Controller::getInstance() {
 void ZMsg2Controller::handChangeNewMsgNum(const std::vector<std::string>& fields) {
   auto& model = ZMsg2Model::getInstance();
   model.setNewMsgNum(zfield::numberAt<int>(fields, 1));
+  showNewMsgNum();
+}
+
+void ZMsg2Controller::showNewMsgNum() {
+  auto& model = ZMsg2Model::getInstance();
   auto& home = ZHome2View::getInstance();
   home.newMsgNumBg->setVisible(model.getNewMsgNum() > 0);
   home.newMsgNum->setText(model.getNewMsgNumStr());

@@ -14,6 +14,8 @@ class ZMsg2Controller {
   /// Handler of the unread-count push (the result first, then the count): sets the count, shows the badge
   /// with the count above 0 and hides it with its text emptied otherwise.
   void handChangeNewMsgNum(const std::vector<std::string>& fields);
+  /// Shows the model's unread count on the home screen's badge (hidden at 0).
+  void showNewMsgNum();
 
  private:
   ZMsg2Controller() = default;

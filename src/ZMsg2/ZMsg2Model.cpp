@@ -38,3 +38,10 @@ std::shared_ptr<Zmsg2OneModel> ZMsg2Model::getMsg2OneMode(int msgId) const {
 void ZMsg2Model::deleteMsg(int msgId) { _msgs.erase(msgId); }
 
 std::string ZMsg2Model::getNewMsgNumStr() const { return _newMsgNum == 0 ? std::string() : std::to_string(_newMsgNum); }
+
+void ZMsg2Model::clearModelData() {
+  _msgs.clear();
+  _msgShowType = Zconfig::MSG_ALL_SHOW_TYPE;
+  _responseMsgId = 0;
+  _newMsgNum = 0;
+}

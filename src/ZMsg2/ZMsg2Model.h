@@ -42,6 +42,9 @@ class ZMsg2Model {
   /// The unread count in decimal, "" when it is 0.
   [[nodiscard]] std::string getNewMsgNumStr() const;
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   ZMsg2Model() = default;
 

@@ -45,6 +45,9 @@ class ZReaveItem2Controller {
   /// The cached rows by key ("true_" or "false_" and the place from 0).
   [[nodiscard]] const std::map<std::string, std::shared_ptr<ZReaveItem2One>>& kipList() const { return _kipList; }
 
+  /// Forgets the cached rows (another account may log in next).
+  void clearModelData() { _kipList.clear(); }
+
  private:
   ZReaveItem2Controller() = default;
 

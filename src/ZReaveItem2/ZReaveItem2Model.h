@@ -13,6 +13,9 @@ class ZReaveItem2Model {
   void setPuid(uint32_t puid) { _puid = puid; }
   [[nodiscard]] uint32_t getPuid() const { return _puid; }
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   ZReaveItem2Model() = default;
 

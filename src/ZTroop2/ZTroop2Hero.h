@@ -43,8 +43,6 @@ class ZTroop2Hero {
   [[nodiscard]] static bool isWeaponUsed(uint32_t userItemId);
   /// The seats by seat id.
   [[nodiscard]] static const std::map<uint32_t, std::shared_ptr<ZTroop2Hero>>& pool() { return _pool; }
-  /// Empties the seats (another account, or a new game world).
-  static void clearPool() { _pool.clear(); }
 
  private:
   /// Whether any seat holds the id in the given place.

@@ -48,3 +48,13 @@ std::string ZaltheticModel::getPrestigeStr() const { return "当前声望：" + 
 std::string ZaltheticModel::getOnceAddPrestigeStr() const {
   return "每10分钟增加" + std::to_string(onceReward) + "声望。";
 }
+
+void ZaltheticModel::clearModelData() {
+  altheticEnemyArr.clear();
+  orderId = 0;
+  canAttackNum = 0;
+  nextRecoverAttackNum = 0;
+  onceReward = 0;
+  nextGetRewardExpire = 0;
+  prestige = 0;
+}

@@ -42,6 +42,9 @@ class ZaltheticModel : public rt::EventDispatcher {
   /// The ladder rows of the last 1901, ascending by place.
   std::vector<std::shared_ptr<ZaltheticEnemyModelOne>> altheticEnemyArr;
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   ZaltheticModel() = default;
 

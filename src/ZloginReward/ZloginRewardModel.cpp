@@ -51,3 +51,11 @@ void ZloginRewardModel::openLoginReward(const std::vector<std::string>& fields) 
     _timer.start();
   }
 }
+
+void ZloginRewardModel::clearModelData() {
+  _timer.stop();
+  canRewardNum = 0;
+  _totalRewardNum = 0;
+  modelArr.clear();
+  openCardSeatId = 0;
+}

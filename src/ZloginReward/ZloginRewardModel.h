@@ -34,6 +34,9 @@ class ZloginRewardModel : public rt::EventDispatcher {
   /// The seat opened last, 0 while none was.
   [[nodiscard]] int getOpenCardSeatId() const { return openCardSeatId; }
 
+  /// Forgets everything of the account it was filled for (a return to the login screen).
+  void clearModelData();
+
  private:
   ZloginRewardModel();
   void _readCounts(const std::vector<std::string>& fields);

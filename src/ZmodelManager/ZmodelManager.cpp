@@ -5,6 +5,16 @@
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zitem2/ZitemModel.h"
+#include "ZActivity/ZActivityModel.h"
+#include "ZHappyDraw/ZHappyDrawController.h"
+#include "ZMall2/ZMall2Model.h"
+#include "ZMsg2/ZMsg2Model.h"
+#include "ZReaveItem2/ZReaveItem2Controller.h"
+#include "ZReaveItem2/ZReaveItem2Model.h"
+#include "ZTroop2/ZTroop2Hero.h"
+#include "Zalthetic/ZaltheticModel.h"
+#include "ZloginReward/ZloginRewardModel.h"
+#include "me/ZmeModel.h"
 #include "runtime/world.h"
 
 ZmodelManager& ZmodelManager::getInstance() {
@@ -17,4 +27,20 @@ void ZmodelManager::clearModelData() {
   Zgate2TaskModel::getInstance().clearModelData();
   ZitemModel::getInstance().clearModelData();
   ZQuest2Model::getInstance().clearModelData();
+}
+
+void ZmodelManager::clearPlayerData() {
+  clearModelData();
+  ZTroop2Hero::removeAll();
+  ZMsg2Model::getInstance().clearModelData();
+  ZMall2Model::getInstance().clearModelData();
+  ZActivityModel::getInstance().clearModelData();
+  ZloginRewardModel::getInstance().clearModelData();
+  ZHappyDrawController& draw = ZHappyDrawController::getInstance();
+  draw.goldModel.clearModelData();
+  draw.silverModel.clearModelData();
+  ZaltheticModel::getInstance().clearModelData();
+  ZReaveItem2Model::getInstance().clearModelData();
+  ZReaveItem2Controller::getInstance().clearModelData();
+  ZmeModel::getInstance().clearAccount();
 }

@@ -1,5 +1,8 @@
 #include "me/ZmeController.h"
 
+#include "ZMsg2/ZMsg2Controller.h"
+#include "ZmodelManager/ZmodelManager.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -66,6 +69,9 @@ void ZmeController::_copyNoWarText() {
 
 void ZmeController::logout() {
   Zsock::getSock().close();
+  // Whoever logs in next, on this server or another, must see nothing of this account.
+  ZmodelManager::getInstance().clearPlayerData();
+  ZMsg2Controller::getInstance().showNewMsgNum();
   ZMainUi2View::getInstance().hideGame();
   ZLogin& login = ZLogin::getInstance();
   login.show();

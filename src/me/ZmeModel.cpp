@@ -162,3 +162,13 @@ void ZmeModel::initTroopHeroes(const std::string& list) {
                         zfield::numberAt<uint32_t>(seat, HORSE_ID), zfield::numberAt<uint32_t>(seat, BOOK_ID));
   }
 }
+
+void ZmeModel::clearAccount() {
+  // The nickname stays: with it set, the next connection logs in again by itself.
+  lvMaxExp = energyMaxExp = physicalMaxExp = 0;
+  battleId = chapterId = 0;
+  nextEneTime = finishEneTime = nextPhyTime = finishPhyTime = 0;
+  _userLevel = _lvExp = 0;
+  _cash = _money = _energyExp = _physicalExp = 0;
+  _passwd.clear();
+}

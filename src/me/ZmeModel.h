@@ -91,6 +91,10 @@ class ZmeModel {
   /// Shows the nickname in the main frame and the information panel, writes it under "username" and saves.
   void saveAccountToSo(const std::string& nickname);
 
+  /// Forgets the account but its nickname (a return to the login screen): the next login result fills a blank
+  /// one. Nothing is repainted, since the game's screens are hidden then.
+  void clearAccount();
+
  private:
   ZmeModel();
   void _subscribePush();

@@ -204,7 +204,45 @@ def case_clock(args) -> None:
         assert shield_seconds() == left - 3, (left, client.text("noWarCd"))
 
 
-CASES = {"elsewhere": case_elsewhere, "refused": case_refused, "ucfail": case_ucfail, "cancelled": case_cancelled,
+QUESTS = {"code": 2009, "result": "0", "data": ["1`1^1~1~40~3^2~1~0~4^3~1~0~5"]}
+
+
+def case_another(args) -> None:
+    """After a login elsewhere the player picks the other server and gets in as another account: nothing of the
+    first account (its unread mail, its quest ladder) is shown to the second."""
+    first_login = {"code": 2018, "connection": 1, "then": [
+        {"send": {"code": 2020, "result": "0", "data": ["${now}"]}}, {"send": account("逍遥子")},
+        {"send": "1206|0|5"}, {"send": QUESTS}]}
+    second_login = {"code": 2018, "then": [
+        {"send": {"code": 2020, "result": "0", "data": ["${now}"]}}, {"send": account("踏雪客")}]}
+    scenario = {"description": "Two accounts on two servers in one run; the first logs in elsewhere.",
+                "uc": {"ucid": UCID}, "rules": [first_login, second_login],
+                "servers": [{"id": 1, "name": "听风一区"}, {"id": 2, "name": "踏雪二区"}]}
+    with start_server(args, scenario) as server, start_client(args, server) as client:
+        reach_login_screen(client)
+        client.tap("btnFirstPlay")
+        client.until(lambda: nickname(client) == "逍遥子", "the first account in the info bar")
+        client.until(lambda: client.shown("newMsgNumBg"), "the unread badge of the first account")
+        assert client.text("newMsgNum") == "5", client.text("newMsgNum")
+        client.tap("moduleMenu/btnQuest")
+        client.until(lambda: visible_nodes(client.tree("ZQuestUi"), name="questName"), "the first account's tasks")
+
+        server.push("2002|0")
+        client.until(lambda: client.shown("btnFirstPlay"), "the login screen after the login elsewhere")
+        client.wait(5000)
+        client.tap("leftBtn")
+        assert client.text("serverName") == "听风一区", client.text("serverName")
+        client.tap("btnFirstPlay")
+        client.until(lambda: nickname(client) == "踏雪客", "the second account in the info bar")
+        assert not client.shown("newMsgNumBg"), "the first account's unread badge shows to the second"
+        assert client.text("newMsgNum") == "", client.text("newMsgNum")
+        client.tap("moduleMenu/btnQuest")
+        client.until(lambda: client.shown("ZQuestUi"), "the task screen of the second account")
+        names = [n.get("text") for n in visible_nodes(client.tree("ZQuestUi"), name="questName")]
+        assert names == [], names
+
+
+CASES = {"elsewhere": case_elsewhere, "another": case_another, "refused": case_refused, "ucfail": case_ucfail, "cancelled": case_cancelled,
          "clock": case_clock}
 
 

@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "ZAlert/ZAlert.h"
+#include "ZCard2/ZheroCardModel2.h"
+#include "ZHappyDraw/ZHappyDrawController.h"
+#include "ZMall2/ZMall2Model.h"
+#include "ZMsg2/ZMsg2Model.h"
+#include "ZQuest2/ZQuest2Model.h"
 #include "ZHome2/ZHome2View.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZTroop2/ZTroop2Hero.h"
@@ -225,7 +230,7 @@ TEST_F(Account, ThePeaceShieldCountsInFourPlacesAndEndsAtZeroTime) {
   EXPECT_FALSE(controller.noWarCd->getTimer().running());
 }
 
-TEST_F(Account, ALoginElsewhereReturnsToTheLoginScreenWithTheAlertOnTopAndKeepsTheAccount) {
+TEST_F(Account, ALoginElsewhereReturnsToTheLoginScreenWithTheAlertOnTopAndKeepsOnlyTheNickname) {
   rt::test::MemorySocket& s = connect();
   ZsockBusiness::handleMsg("2001|0|12`340`150`28000`38`22`60`1200`30`逍遥子`pw");
   ASSERT_FALSE(ZLogin::getInstance().view()->visible());
@@ -242,13 +247,35 @@ TEST_F(Account, ALoginElsewhereReturnsToTheLoginScreenWithTheAlertOnTopAndKeepsT
   EXPECT_TRUE(alert.view().visible());
   const auto& root = *Zconfig::gameStage();
   EXPECT_GT(root.getChildIndex(&alert.view()), root.getChildIndex(login.view().get()));
+  // Whoever logs in next may be another account: of this one only the nickname stays.
   EXPECT_EQ(me().nick, "逍遥子");
-  EXPECT_EQ(me().userLevel(), 12u);
+  EXPECT_EQ(me().userLevel(), 0u);
+  EXPECT_EQ(me().money(), 0);
 
   // With the nickname kept, the next connection logs in again by itself, from the login screen.
   Zsock::getSock().connectSrv();
   s.acceptConnect();
   EXPECT_EQ(requests(s, ZsrvCode::LOGIN_AND_REG), (std::vector<std::string>{"2018|100000001|t|7"}));
+}
+
+TEST_F(Account, AReturnToTheLoginScreenEmptiesEveryModelOfThePlayer) {
+  connect();
+  ZsockBusiness::handleMsg("2001|0|12`340`150`28000`38`22`60`1200`30`逍遥子`pw");
+  ZsockBusiness::handleMsg("1206|0|5");
+  ZsockBusiness::handleMsg("2009|0|1`1^1~1~40~3");
+  ZMall2Model::getInstance().setGoodNum(16, 3);
+  ZTroop2Hero::create(1, 101, 0, 0, 0, 0);
+  ZHappyDrawController::getInstance().goldModel.init(2, 50, "");
+  ASSERT_TRUE(ZHome2View::getInstance().newMsgNumBg->visible());
+
+  ZsockBusiness::handleMsg("2002|0");
+  EXPECT_EQ(ZMsg2Model::getInstance().getNewMsgNum(), 0);
+  EXPECT_FALSE(ZHome2View::getInstance().newMsgNumBg->visible());
+  EXPECT_TRUE(ZQuest2Model::getInstance().myQuestList.empty());
+  EXPECT_EQ(ZMall2Model::getInstance().getGoodNum(16), 0);
+  EXPECT_TRUE(ZTroop2Hero::pool().empty());
+  EXPECT_FALSE(ZHappyDrawController::getInstance().goldModel.hasBoard());
+  EXPECT_EQ(me().cash(), 0);
 }
 
 TEST_F(Account, EveryLoginResultSendsTheDevicesPushTokenWhereThereIsOne) {
