@@ -243,8 +243,8 @@ struct FailureCase {
 
 TEST_F(Login, ALoginThatDoesNotGetThroughSaysSoAndGivesTheButtonBack) {
   const FailureCase cases[] = {
-      {"the platform login is cancelled", [this](auto&) { sdk.answer(false, ""); }, ZLogin::UC_LOGIN_CANCELLED},
-      {"the platform gives no session", [this](auto&) { sdk.answer(true, ""); }, ZLogin::UC_LOGIN_CANCELLED},
+      {"the platform login is cancelled", [this](auto&) { sdk.answer(false, ""); }, ZJoinUc::UC_LOGIN_CANCELLED},
+      {"the platform gives no session", [this](auto&) { sdk.answer(true, ""); }, ZJoinUc::UC_LOGIN_CANCELLED},
       {"the web request fails",
        [this](auto&) {
          sdk.answer(true, kSid);
@@ -252,16 +252,16 @@ TEST_F(Login, ALoginThatDoesNotGetThroughSaysSoAndGivesTheButtonBack) {
          rt.http.answers[kUcidUrl] = {.ok = false, .status = 500, .body = {}, .error = std::string("500 ") + kUcidUrl};
          rt.http.deliver();
        },
-       ZLogin::UC_WEB_FAILED},
+       ZJoinUc::UC_WEB_FAILED},
       {"the answer is no JSON", [this](auto& s) { answerUcLogin(s, std::string("<html>ucid</html>")); },
-       ZLogin::UC_BAD_ANSWER},
+       ZJoinUc::UC_BAD_ANSWER},
       {"the answer has no data object", [this](auto& s) { answerUcLogin(s, std::string(R"({"ucid": "1"})")); },
-       ZLogin::UC_BAD_ANSWER},
+       ZJoinUc::UC_BAD_ANSWER},
       {"data is no object", [this](auto& s) { answerUcLogin(s, std::string(R"({"data": "800"})")); },
-       ZLogin::UC_BAD_ANSWER},
+       ZJoinUc::UC_BAD_ANSWER},
       {"the user id would add fields to the request",
        [this](auto& s) { answerUcLogin(s, std::string(R"({"data": {"ucid": "800|1|2"}})")); },
-       ZLogin::UC_BAD_ANSWER},
+       ZJoinUc::UC_BAD_ANSWER},
   };
   openScreen();
   for (const FailureCase& c : cases) {
@@ -300,7 +300,7 @@ TEST_F(Login, WithoutAnSdkTheUcLoginFailsAtOnce) {
   rt.app.sdk = nullptr;
   auto& s = playAndConnect();
   EXPECT_EQ(s.written, "");
-  EXPECT_EQ(ZTips::getInstance().msg(), ZLogin::UC_LOGIN_CANCELLED);
+  EXPECT_EQ(ZTips::getInstance().msg(), ZJoinUc::UC_LOGIN_CANCELLED);
   EXPECT_TRUE(enabled("btnFirstPlay"));
 }
 
@@ -347,7 +347,7 @@ TEST(LoginUrl, TheEndpointAddressCarriesTheEncodedSessionTheGameTypeAndTheFlagOf
     SCOPED_TRACE(c.host);
     Zconfig::osId = c.osId;
     ZconfigGame::platform.uc.debug = c.debug;
-    EXPECT_EQ(ZLogin::ucidRequestUrl(c.host, "a+b="), c.url);
+    EXPECT_EQ(ZJoinUc::ucidRequestUrl(c.host, "a+b="), c.url);
   }
   ZconfigGame::platform.uc.debug = false;
   Zconfig::osId = android;
