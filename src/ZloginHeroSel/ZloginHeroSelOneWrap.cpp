@@ -1,0 +1,36 @@
+#include "ZloginHeroSel/ZloginHeroSelOneWrap.h"
+
+#include <cstdint>
+#include <string>
+
+#include "ZinitLoading.h"
+#include "ZloginHeroSel/ZloginHeroSelView.h"
+#include "common/ZArtwork.h"
+#include "common/Zcommon.h"
+#include "config/Zconfig.h"
+#include "data/ZheroPrototype.h"
+#include "runtime/artwork.h"
+
+ZloginHeroSelOneWrap::ZloginHeroSelOneWrap(int hid) : _hid(hid), _view(ZArtwork::build(SYMBOL)) {
+  _box = rt::childPtr<rt::Container>(*_view, "box");
+  _connections += _view->on(rt::ev::MouseDown, [this](rt::Event&) { _onDown(); });
+
+  const ZheroPrototype* hero = hid > 0 ? ZheroPrototype::getHeroPrototype(static_cast<uint32_t>(hid)) : nullptr;
+  if (!hero || hero->heroImage.empty()) return;
+  // A tile that a newer choice replaced before its picture came gets nothing.
+  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<rt::Container> box = _box;
+  Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", hero->heroImage),
+                      [alive, box](const rt::Picture& picture, const std::string&) {
+                        auto holder = box.lock();
+                        if (alive.expired() || !holder) return;
+                        auto bitmap = std::make_shared<rt::Bitmap>(picture);
+                        Zcommon::setCompCenter(*bitmap, *holder);
+                        holder->addChild(bitmap);
+                      });
+}
+
+void ZloginHeroSelOneWrap::_onDown() {
+  ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
+  ZloginHeroSelView::getInstance().changeSelectHero(_hid);
+}
