@@ -59,7 +59,6 @@ void ZItemUseAndBuy::render(const std::string& title, int id, const std::string&
   _txtTitle->setText(title);
   const ZgoodPrototype* row = id > 0 ? ZgoodPrototype::getGoodPrototype(uint32_t(id)) : nullptr;
   goodId = id;
-  _known = row != nullptr;
   _txtDesc->setText(row ? row->goodDesc : "");
 
   Zcommon::removeChildrenOf2(*_goodBox);
@@ -86,6 +85,8 @@ void ZItemUseAndBuy::render(const std::string& title, int id, const std::string&
 }
 
 void ZItemUseAndBuy::setGoodNum(int count) {
+  // The good may have been set directly, without a render: its row is looked up for the good of now.
+  const bool known = goodId > 0 && ZgoodPrototype::getGoodPrototype(uint32_t(goodId)) != nullptr;
   bool use = count > 0;
   if (use && goodId == Zconfig::NO_WAR_GOOD_ID) {
     // A shield that still runs cannot be stacked with another one; an expiry of 0 means none was ever set.
@@ -94,8 +95,8 @@ void ZItemUseAndBuy::setGoodNum(int count) {
     use = Ztime::getNowExpireSecond() >= expire;
   }
   // A good the table lacks has no price to show and nothing the player could knowingly act on.
-  _btnUse->setVisible(_known && use);
-  _btnBuy->setVisible(_known && !use);
+  _btnUse->setVisible(known && use);
+  _btnBuy->setVisible(known && !use);
   _itemNum->setText(std::to_string(count));
 }
 

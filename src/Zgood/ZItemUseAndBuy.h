@@ -72,8 +72,6 @@ class ZItemUseAndBuy {
   rt::DisplayObject* _moneyIcon = nullptr;
   rt::DisplayObject* _btnBuy = nullptr;
   rt::DisplayObject* _btnUse = nullptr;
-  /// Whether the goods table holds the current good.
-  bool _known = false;
   /// The address of the picture the popup waits for; a picture for any other address is dropped.
   std::string _wantedUrl;
   /// One picture per good id, kept for the run.

@@ -128,6 +128,28 @@ TEST_F(Goods, UseOrBuyFollowsTheOwnedCountWhileOpen) {
   EXPECT_TRUE(shows("btnUse"));
 }
 
+TEST_F(Goods, UseOrBuyPointedAtAGoodBeforeItsFirstRenderOffersTheRightAction) {
+  // A task won a potion before the popup was ever opened: the count changes refresh it for that good.
+  popup().goodId = 16;
+  ZMall2Model::getInstance().setGoodNum(16, 2);
+  EXPECT_EQ(text("itemNum"), "2");
+  EXPECT_TRUE(shows("btnUse"));
+  EXPECT_FALSE(shows("btnBuy"));
+  ZMall2Model::getInstance().setGoodNum(16, 0);
+  EXPECT_FALSE(shows("btnUse"));
+  EXPECT_TRUE(shows("btnBuy"));
+
+  // Pointed from a good the table lacks to one it has, and back.
+  popup().render("标题", 99);
+  popup().goodId = 17;
+  ZMall2Model::getInstance().setGoodNum(17, 1);
+  EXPECT_TRUE(shows("btnUse"));
+  popup().goodId = 99;
+  ZMall2Model::getInstance().setGoodNum(99, 1);
+  EXPECT_FALSE(shows("btnUse"));
+  EXPECT_FALSE(shows("btnBuy"));
+}
+
 TEST_F(Goods, TheShieldIsOfferedForUseOnlyWhenOwnedAndNoneRuns) {
   struct Case {
     int owned;
