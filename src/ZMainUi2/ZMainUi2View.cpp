@@ -94,10 +94,6 @@ std::shared_ptr<ZProgressBar> makeBar(const std::string& symbol) {
                                             ZArtwork::build(symbol + "ProgressBg"));
   bar->name = symbol + "Bar";
   bar->mouseChildren = false;
-  // The drawn bars are lower than the toolkit's default caption.
-  auto format = bar->caption().format();
-  format.size = 15;
-  bar->caption().setFormat(format);
   return bar;
 }
 

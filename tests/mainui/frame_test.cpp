@@ -243,6 +243,8 @@ TEST_F(Frame, TheBarsShowTheAccountsShareOfEachMaximum) {
     c.set();
     EXPECT_DOUBLE_EQ(c.bar.progress(), c.progress) << c.what;
     EXPECT_EQ(c.bar.caption().text(), c.caption) << c.what;
+    // The captions keep the bar's own text size.
+    EXPECT_DOUBLE_EQ(c.bar.caption().format().size, 22) << c.what;
   }
 }
 
