@@ -12,6 +12,8 @@
 #include "runtime/artwork.h"
 
 ZloginHeroSelOneWrap::ZloginHeroSelOneWrap(int hid) : _hid(hid), _view(ZArtwork::build(SYMBOL)) {
+  // Named by its hero, so that each tile can be told apart on the stage.
+  _view->name = TILE_NAME_PREFIX + std::to_string(hid);
   _box = rt::childPtr<rt::Container>(*_view, "box");
   _connections += _view->on(rt::ev::MouseDown, [this](rt::Event&) { _onDown(); });
 

@@ -11,6 +11,8 @@ class ZloginHeroSelOneWrap {
  public:
   /// The artwork symbol the tile stands on.
   static constexpr const char* SYMBOL = "ZloginHeroOne";
+  /// The tile's name on the stage: this, then the hero prototype id ("heroTile101").
+  static constexpr const char* TILE_NAME_PREFIX = "heroTile";
 
   /// Builds the tile of a hero prototype id and starts loading the hero's picture.
   explicit ZloginHeroSelOneWrap(int hid);
