@@ -268,6 +268,12 @@ TEST_F(HeroSel, AnAcceptedNicknameWaitsForTheLoginResult) {
 }
 
 TEST_F(HeroSel, WithNoHeroOfferedThereIsNoCardAndNothingToConfirm) {
+  // A failed offer is the dispatcher's toast only; the busy overlay goes with it.
+  ZProcessing::getInstance().show();
+  offer("2024|-3");
+  EXPECT_FALSE(choice().view()->visible());
+  EXPECT_FALSE(ZProcessing::getInstance().dotsRunning());
+
   for (const char* message : {"2024|0", "2024|0||abc|-3|0"}) {
     SCOPED_TRACE(message);
     ZProcessing::getInstance().show();
