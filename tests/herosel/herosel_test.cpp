@@ -21,14 +21,9 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "config/ZconfigLang.h"
-#include "data/ZheroPrototype.h"
 #include "data/Zprototype.h"
-#include "common/Zsock.h"
-#include "support/requests.h"
-#include "support/test_runtime.h"
-#include "toolkit/toolkit_fixture.h"
+#include "mainui/mainui_fixture.h"
 #include "runtime/artwork.h"
-#include "runtime/world.h"
 #include "sockBusiness/ZsockBusiness.h"
 
 namespace {
@@ -47,31 +42,12 @@ constexpr const char* HEROES = R"([
   {"hid": 107, "camp": 1, "heroName": "江寒", "heroImage": "hero_107.png", "heroStarLv": 1}
 ])";
 
-class HeroSel : public ToolkitTest {
+class HeroSel : public MainUiTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
-    Zsock::getSock().connectSrv();
-    socket().acceptConnect();
-    socket().written.clear();
-    Zconfig::platformId = ZconfigGame::platform.uc.id;
-    Zconfig::gameType = Zconfig::gameList.zandor;
-    ZheroPrototype::heroPrototypePool.clear();
+    MainUiTest::SetUp();
     ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", HEROES), 7);
     enableClickSound();
-  }
-
-  void TearDown() override {
-    ZheroPrototype::heroPrototypePool.clear();
-    Zconfig::platformId = ZconfigGame::platform.uc.id;
-    ToolkitTest::TearDown();
-    rt::World::teardown();
-  }
-
-  // The session's socket. It is made once for the process, so a case that follows another in the same process
-  // finds it made by the runtime of the first.
-  static rt::test::MemorySocket& socket() {
-    return dynamic_cast<rt::test::MemorySocket&>(Zsock::getSock().socket());
   }
 
   static ZloginHeroSelView& choice() { return ZloginHeroSelView::getInstance(); }
@@ -98,7 +74,7 @@ class HeroSel : public ToolkitTest {
     if (!input) return {};
     input->setText(nick);
     tap(rt::child<rt::DisplayObject>(*dialog().view(), "btnOk"));
-    return ztest::takeRequests(socket());
+    return ztest::takeRequests(*rt.socket());
   }
 };
 
