@@ -22,8 +22,11 @@
 #include "Zitem2/ZitemModel.h"
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
+#include "common/Zsock.h"
 #include "config/Zconfig.h"
+#include "config/ZsrvCode.h"
 #include "data/ZgateTaskPrototype.h"
+#include "runtime/net.h"
 #include "me/ZmeModel.h"
 #include "runtime/world.h"
 
@@ -46,6 +49,30 @@ ZQuest2Controller& ZQuest2Controller::getInstance() {
   return rt::World::single<ZQuest2Controller>([] { return new ZQuest2Controller(); });
 }
 
+ZQuest2Controller::ZQuest2Controller() {
+  // Answers never cross connections: what the old session left unanswered will not be answered by the new one.
+  _connections += Zsock::getSock().socket().on(rt::ev::Connect, [this](rt::Event&) { _unanswered.clear(); });
+}
+
+ZQuest2Controller::Draw ZQuest2Controller::_drawOf(const Fields& values, std::size_t first) {
+  return {.kind = zfield::numberAt<int>(values, first),
+          .id = zfield::numberAt<uint32_t>(values, first + 1),
+          .chapterId = zfield::numberAt<uint32_t>(values, first + 2),
+          .taskId = zfield::numberAt<uint32_t>(values, first + 3)};
+}
+
+void ZQuest2Controller::sendDraw(const Fields& fields) {
+  Zsock::getSock().send(ZsrvCode::QUEST_LUCKY_DRAW, fields);
+  _unanswered.push_back(_drawOf(fields, 0));
+}
+
+void ZQuest2Controller::handGateFail(const Fields& fields) {
+  // The lost-gate message carries the draw's own fields after its result.
+  const Draw lost = _drawOf(fields, 1);
+  const auto it = std::find(_unanswered.begin(), _unanswered.end(), lost);
+  if (it != _unanswered.end()) _unanswered.erase(it);
+}
+
 void ZQuest2Controller::handleQuest(const Fields& fields) {
   const std::string result = zfield::textAt(fields, 0);
   if (zfield::toNumber<int64_t>(result) == 0) {
@@ -59,11 +86,13 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
   const bool atDrawStep = ZbeginnerGuildModel::getInstance().getNowGuild() == GUIDE_DRAW_STEP;
   ZbeginnerGuildControl::getInstance().doBenginnerGuild(atDrawStep ? GUIDE_DRAW_STEP : GUIDE_AFTER_DRAW_STEP);
 
-  const Fields echo = subFields(fields, 5);
-  const int kind = zfield::numberAt<int>(echo, 0);
-  const int id = zfield::numberAt<int>(echo, 1);
-  const int chapter = zfield::numberAt<int>(echo, 2);
-  const int task = zfield::numberAt<int>(echo, 3);
+  const Draw echoed = _drawOf(subFields(fields, 5), 0);
+  const int kind = echoed.kind;
+  const int id = int(echoed.id);
+  const int chapter = int(echoed.chapterId);
+  const int task = int(echoed.taskId);
+  if (const auto it = std::find(_unanswered.begin(), _unanswered.end(), echoed); it != _unanswered.end())
+    _unanswered.erase(it);
   const uint32_t progress = zfield::numberAt<uint32_t>(fields, 1);
 
   int baseExp = 0;
@@ -95,7 +124,9 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
   auto& view = ZQuest2View::getInstance();
   const Fields reward = subFields(fields, 3);
   const int rewardType = zfield::numberAt<int>(reward, 0);
-  if (ZQuest2One* panel = view.getZQuest2One(task)) {
+  // Only the panel that shows the echoed task now takes the answer: the screen may have moved on meanwhile.
+  ZQuest2One* shown = view.panelShowing(kind, echoed.id, echoed.chapterId, echoed.taskId);
+  if (ZQuest2One* panel = shown) {
     panel->showRewardPicture(rewardType);
     if (kind == Zconfig::TASK_QUEST_TYPE) panel->setTaskEnable();
   }
@@ -158,18 +189,24 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
     tips.show();
   }
 
-  if (luckyObj) luckyObj->setFinishRate(progress);
+  if (shown) shown->setFinishRate(progress);
 
+  ZQuest2One* last = view.panelShowing(kind, echoed.id, echoed.chapterId, ZQuest2View::TASK_NUM);
   if (kind == Zconfig::TASK_QUEST_TYPE) {
-    if (ZQuest2One* panel = view.getZQuest2One(task)) panel->setTaskBtnShow();
-    if (ZQuest2One* last = view.getZQuest2One(ZQuest2View::TASK_NUM)) last->setTaskBtnShow();
+    if (shown) shown->setTaskBtnShow();
+    if (last) last->setTaskBtnShow();
   } else if (kind == Zconfig::TASK_GATE_TYPE) {
-    if (ZQuest2One* last = view.getZQuest2One(ZQuest2View::TASK_NUM)) last->setGateBtnShow();
+    if (last) last->setGateBtnShow();
   }
 }
 
 void ZQuest2Controller::_handleError(const std::string& result) {
-  ZQuest2One* panel = ZQuest2View::getInstance().getZQuest2One(ZQuest2Cache::getInstance().taskId);
+  ZQuest2One* panel = nullptr;
+  if (!_unanswered.empty()) {
+    const Draw oldest = _unanswered.front();
+    _unanswered.pop_front();
+    panel = ZQuest2View::getInstance().panelShowing(oldest.kind, oldest.id, oldest.chapterId, oldest.taskId);
+  }
   if (panel) panel->showRewardPicture(Zconfig::TASK_REWARD_GATE);  // the box, which stops the cycle
   ZTips::getInstance().showErr(result);
   if (panel) panel->setTaskEnable();

@@ -151,8 +151,11 @@ void ZQuest2One::setTaskBtnShow() {
   _btnText->setText(BTN_RUN);
   if (_mission().progress >= DONE) {
     _setBtnOn(false);
-    const auto& list = ZQuest2View::getInstance().questScroll;
-    list->setVerticalScrollPosition(std::min(list->verticalScrollPosition() + PANEL_HEIGHT, 5 * PANEL_HEIGHT));
+    // Never past the last shown panel: a chapter of fewer tasks has nothing further down.
+    const auto& screen = ZQuest2View::getInstance();
+    const auto& list = screen.questScroll;
+    const double limit = std::max(list->verticalScrollPosition(), std::min(5 * PANEL_HEIGHT, screen.scrollLimit()));
+    list->setVerticalScrollPosition(std::min(list->verticalScrollPosition() + PANEL_HEIGHT, limit));
   } else {
     _setBtnOn(true);
   }
@@ -164,11 +167,6 @@ void ZQuest2One::setGateBtnShow() {
     const uint32_t expire = _gateExpire();
     _gateCoolTime->setText(Ztime::getFitureTimeStr(expire));
     updateCountDown();
-    if (Ztime::getFitureTime(expire) == 0) {
-      // Nothing to wait for: a countdown to a past moment would tick on without end.
-      _countDown->stop();
-      _coolTimeEnd();
-    }
     return;
   }
   // The chapter's reward task has no cool time: it opens once the four tasks before it are done.
@@ -193,9 +191,16 @@ void ZQuest2One::updateCountDown() {
     _setBtnOn(false);
     return;
   }
+  const uint32_t expire = _gateExpire();
+  if (Ztime::getFitureTime(expire) == 0) {
+    // Nothing to wait for (no cool time, or it is over): a countdown to a past moment would tick on for ever.
+    _countDown->stop();
+    _coolTimeEnd();
+    return;
+  }
   _gateCoolTime->setVisible(true);
   _setBtnOn(false);
-  _countDown->updateZcountDown(_gateExpire());
+  _countDown->updateZcountDown(expire);
 }
 
 void ZQuest2One::_coolTimeEnd() {
@@ -268,6 +273,8 @@ void ZQuest2One::_clickLuckyBtn() {
     return;
   }
   ZQuest2Controller::getInstance().luckyObj = this;
+  // What goes out is what was tapped: a push during the wait may refill the panel with another task.
+  _drawFields = {std::to_string(questType), std::to_string(bid), std::to_string(cid), std::to_string(qid)};
   screen.setDrawLock(true);
   _startPictureTimer();
   ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_LUCKY_DRAW);
@@ -276,7 +283,6 @@ void ZQuest2One::_clickLuckyBtn() {
 }
 
 void ZQuest2One::_sendDraw() {
-  Zsock::getSock().send(ZsrvCode::QUEST_LUCKY_DRAW,
-                        {std::to_string(questType), std::to_string(bid), std::to_string(cid), std::to_string(qid)});
+  ZQuest2Controller::getInstance().sendDraw(_drawFields);
   ZQuest2View::getInstance().setDrawLock(false);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/clock.h"
 #include "runtime/display.h"
@@ -121,5 +122,6 @@ class ZQuest2One {
   std::unique_ptr<rt::Timer> _pictureTimer;
   int _pictureCounter = BOX;
   rt::Connection _drawTimer;
+  std::vector<std::string> _drawFields;
   rt::Connections _connections;
 };

@@ -1,5 +1,6 @@
 #include "ZQuest2/ZQuest2View.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,6 +60,7 @@ ZQuest2View::ZQuest2View() : tasKOrGate(Zconfig::TASK_QUEST_TYPE), _view(ZArtwor
   _questContent = std::make_shared<rt::Container>();
   const auto& list = loc.entry("panelList");
   Zshow::setScrollPane(*questScroll, _questContent, list.x, list.y, list.width, list.height);
+  _listHeight = list.height;
   _view->addChild(questScroll);
 
   _chapterScroll = std::make_shared<Scroll>();
@@ -112,6 +114,7 @@ void ZQuest2View::initQuestList(int taskType, int gateId) {
   }
   // Panels beyond the chapter's last task would show another chapter's task: they are hidden, and leave the
   // list, so that it does not scroll on into empty space.
+  _filled = filled;
   for (const auto& [k, panel] : questPanelList) {
     const auto& v = panel->view();
     v->setVisible(k <= filled);
@@ -164,6 +167,17 @@ rt::Container& ZQuest2View::_chapterBtn(int chapter) {
 rt::Container* ZQuest2View::chapterButton(int chapter) const {
   const auto it = _chapBtns.find(chapter);
   return it == _chapBtns.end() ? nullptr : it->second.get();
+}
+
+ZQuest2One* ZQuest2View::panelShowing(int kind, uint32_t id, uint32_t chapterId, uint32_t taskId) const {
+  if (kind != tasKOrGate || taskId < 1 || int(taskId) > _filled) return nullptr;
+  ZQuest2One* panel = getZQuest2One(int(taskId));
+  if (!panel || panel->questType != kind || panel->bid != id || panel->cid != chapterId) return nullptr;
+  return panel;
+}
+
+double ZQuest2View::scrollLimit() const {
+  return std::max(0.0, ZQuest2One::PANEL_HEIGHT * _filled - _listHeight);
 }
 
 ZQuest2One* ZQuest2View::getZQuest2One(int taskId) const {

@@ -3,6 +3,7 @@
 // five task panels. In quest mode it shows the player's current quest battle and chapter; in gate mode the
 // current chapter of one gate. While a draw runs up to its request, no task button takes taps.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -31,6 +32,10 @@ class ZQuest2View {
   void initQuestList(int taskType, int gateId = 0);
   /// The panel of a task number, or null outside 1 to 5.
   [[nodiscard]] ZQuest2One* getZQuest2One(int taskId) const;
+  /// The panel that shows a task of the mode the screen is in, or null when the screen shows another chapter.
+  [[nodiscard]] ZQuest2One* panelShowing(int kind, uint32_t id, uint32_t chapterId, uint32_t taskId) const;
+  /// The furthest the task list scrolls: its shown panels' height less the list's own.
+  [[nodiscard]] double scrollLimit() const;
 
   /// Opens the screen inside the main frame at the top of its list, every panel showing its box.
   void show();
@@ -73,6 +78,8 @@ class ZQuest2View {
   std::shared_ptr<rt::Container> _chapterContent;
   std::map<int, std::shared_ptr<rt::Container>> _chapBtns;
   bool _drawLock = false;
+  int _filled = 0;
+  double _listHeight = 0;
   ZmoveOut _place;
   rt::Connections _connections;
 };

@@ -32,8 +32,8 @@ void Zgate2TaskOne::updateFinishRate(int rate) {
     const auto* record = ZgateTaskPrototype::getZgateTaskPrototype(gateId, chapterId, taskId);
     coolTime = record ? Ztime::getNowExpireSecond() + record->coolTime : 0;
   }
-  if (auto* panel = ZQuest2View::getInstance().getZQuest2One(taskId)) {
-    // The one task screen shows one chapter at a time: a panel of another gate or chapter is left as it is.
-    if (panel->questType == Zconfig::TASK_GATE_TYPE && int(panel->bid) == gateId && int(panel->cid) == chapterId) panel->updateCountDown();
-  }
+  // The one task screen shows one chapter at a time: a panel of another gate or chapter is left as it is.
+  if (auto* panel = ZQuest2View::getInstance().panelShowing(Zconfig::TASK_GATE_TYPE, uint32_t(gateId),
+                                                             uint32_t(chapterId), uint32_t(taskId)))
+    panel->updateCountDown();
 }

@@ -386,8 +386,12 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                                    [](const Fields& f) { ZgateController::getInstance().handEnterGateTask(f); })});
   route({C::GATE_REWARD}, {onFields("ZgateController::handGetGateReward",
                                     [](const Fields& f) { ZgateController::getInstance().handGetGateReward(f); })});
-  route({C::GATE_FAIL}, {onFields("ZaltheticDialogModel::handGateFailMsg",
-                                  [](const Fields& f) { ZaltheticDialogModel::getInstance().handGateFailMsg(f); })});
+  // A lost gate task answers its draw: it is no longer waited for, then the dialog offers the retry.
+  route({C::GATE_FAIL},
+        {onFields("ZQuest2Controller::handGateFail",
+                  [](const Fields& f) { ZQuest2Controller::getInstance().handGateFail(f); }),
+         onFields("ZaltheticDialogModel::handGateFailMsg",
+                  [](const Fields& f) { ZaltheticDialogModel::getInstance().handGateFailMsg(f); })});
   route({C::GATE_ENTER_ASK}, {onFields("ZaltheticDialogModel::handGateAsk",
                                        [](const Fields& f) { ZaltheticDialogModel::getInstance().handGateAsk(f); })});
   route({C::FRIEND_TROOP_MSG}, {onFields("ZfriendTroopModel::initZfriendTroopModel", [](const Fields& f) {

@@ -283,7 +283,7 @@ TEST(DispatchTable, RoutesEveryCodeToItsHandlers) {
       {{C::GATE_OPEN_NEW_MSG}, {"ZgateController::handOpenNewChapter"}},
       {{C::GATE_ENTER}, {"ZgateController::handEnterGateTask"}},
       {{C::GATE_REWARD}, {"ZgateController::handGetGateReward"}},
-      {{C::GATE_FAIL}, {"ZaltheticDialogModel::handGateFailMsg"}},
+      {{C::GATE_FAIL}, {"ZQuest2Controller::handGateFail", "ZaltheticDialogModel::handGateFailMsg"}},
       {{C::GATE_ENTER_ASK}, {"ZaltheticDialogModel::handGateAsk"}},
       {{C::MALL_GET_GOOD_NUM, C::MALL_UPD_GOOD_NUM}, {"ZMall2Controller::handleMallGoodNum"}},
       {{C::MALL_USE_GOOD}, {"ZMall2Controller::handleGoodUse"}},
