@@ -2,7 +2,10 @@
 
 #include "ZCard2/ZcardView2.h"
 #include "ZCard2/ZheroCardModel2.h"
+#include "ZQuest2/ZQuest2Controller.h"
 #include "ZQuest2/ZQuest2View.h"
+#include "Zgate2/ZgateModel.h"
+#include "Zgate2/ZgateView.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "ZgateReward/ZgateRewardView.h"
 #include "Zgood/ZgoodCardUiView.h"
@@ -23,11 +26,33 @@ ZgateController& ZgateController::getInstance() {
   return rt::World::single<ZgateController>([] { return new ZgateController(); });
 }
 
-void ZgateController::initGate(const std::vector<std::string>&) {}
+void ZgateController::initGate(const std::vector<std::string>& fields) {
+  auto& gates = ZgateModel::getInstance();
+  gates.initGateModel(fields);
+  ZgateView::getInstance().changeZgateView(gates.getOpenGatePool());
+}
 
-void ZgateController::handOpenNewChapter(const std::vector<std::string>&) {}
+void ZgateController::handOpenNewChapter(const std::vector<std::string>& fields) {
+  // The gate and its first chapter listed: "gate`chapter^task~...`chapter^...".
+  const auto pieces = zfield::split(zfield::textAt(fields, 1), Zconfig::SAPERATOR.level_2);
+  const int gateId = zfield::numberAt<int>(pieces, 0);
+  const auto chapter = zfield::split(zfield::textAt(pieces, 1), Zconfig::SAPERATOR.level_3);
+  const int chapterId = zfield::numberAt<int>(chapter, 0);
+  auto& tasks = Zgate2TaskModel::getInstance();
+  tasks.initGate2TaskOnePool(fields);
+  // The pool's own rule would name the last chapter listed; the new chapter is the first.
+  tasks.setNowChapter(gateId, chapterId);
+  ZQuest2Controller::getInstance().popQuestPane(Zconfig::TASK_GATE_TYPE, gateId);
+}
 
-void ZgateController::handEnterGateTask(const std::vector<std::string>&) {}
+void ZgateController::handEnterGateTask(const std::vector<std::string>& fields) {
+  const std::string result = zfield::textAt(fields, 0);
+  if (result != SUCCESS) {
+    ZTips::getInstance().showErr(result);
+    return;
+  }
+  ZQuest2Controller::getInstance().popQuestPane(Zconfig::TASK_GATE_TYPE, zfield::numberAt<int>(fields, 1));
+}
 
 void ZgateController::handGetGateReward(const std::vector<std::string>& fields) {
   const std::string result = zfield::textAt(fields, 0);

@@ -1,6 +1,6 @@
 #pragma once
-// The gate controller: the open gates, entering a gate and its chapter rewards. Until the feature is built, the
-// operations that other parts call do nothing.
+// The gate controller: the open gates and their cool times, a newly opened gate chapter, entering a gate, and
+// the chapter reward's answer.
 
 #include <string>
 #include <vector>
@@ -8,12 +8,14 @@
 class ZgateController {
  public:
   static ZgateController& getInstance();
+  ZgateController(const ZgateController&) = delete;
+  ZgateController& operator=(const ZgateController&) = delete;
 
-  /// Stores the open gates and their cool times.
+  /// The open gates with their cool times; every open gate's row restarts its countdown.
   void initGate(const std::vector<std::string>& fields);
-  /// Makes a newly opened gate chapter current.
+  /// A newly opened gate chapter: its tasks are filed, it becomes the gate's current chapter and opens.
   void handOpenNewChapter(const std::vector<std::string>& fields);
-  /// Opens the task screen of an entered gate.
+  /// Opens the task screen on the entered gate's current chapter; any other result shows as a toast.
   void handEnterGateTask(const std::vector<std::string>& fields);
   /// Shows a gate chapter reward.
   void handGetGateReward(const std::vector<std::string>& fields);
