@@ -164,6 +164,38 @@ std::string Drive::press(const std::string& cmd, const std::string& path) {
   return hitPath.empty() ? "ok" : "ok " + hitPath;
 }
 
+std::string Drive::drag(const std::string& arg) {
+  // PATH DX DY: a finger lands on the object's centre, moves by (DX, DY) over ten frames of the clock and lifts.
+  const auto [path, rest] = splitWord(arg);
+  const auto [dxText, dyText] = splitWord(rest);
+  double dx = 0, dy = 0;
+  auto number = [](const std::string& t, double& out) {
+    const char* end = t.data() + t.size();
+    auto [ptr, ec] = std::from_chars(t.data(), end, out);
+    return !t.empty() && ec == std::errc() && ptr == end;
+  };
+  if (path.empty() || !number(dxText, dx) || !number(dyText, dy)) return "error drag needs a path and two offsets";
+  rt::DisplayObject* obj = findPath(ctx_.stage, path);
+  if (!obj) return "error no object " + path;
+  if (!obj->stage()) return "error not on the stage: " + path;
+  const rt::Rect b = obj->getBounds(nullptr);
+  const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+  rt::DisplayObject* hit = ctx_.stage.objectAt(cx, cy);
+  const std::string hitPath = hit ? pathOf(*hit) : std::string();
+  const int64_t frame = std::max(1, 1000 / std::max(1, ctx_.scheduler.framesPerSecond()));
+  constexpr int kSteps = 10;
+  ctx_.stage.pointerDown(cx, cy);
+  settle();
+  for (int i = 1; i <= kSteps; ++i) {
+    ctx_.scheduler.advance(frame);
+    ctx_.stage.pointerMove(cx + dx * i / kSteps, cy + dy * i / kSteps);
+    settle();
+  }
+  ctx_.stage.pointerUp(cx + dx, cy + dy);
+  settle();
+  return hitPath.empty() ? "ok" : "ok " + hitPath;
+}
+
 std::string Drive::shot(const std::string& file) {
   if (file.empty()) return "error shot needs a file name";
   ctx_.renderer.render(ctx_.stage);
@@ -177,6 +209,7 @@ std::string Drive::run(const std::string& line) {
   const auto [cmd, arg] = splitWord(line);
   if (cmd == "wait") return wait(arg);
   if (cmd == "tap" || cmd == "down" || cmd == "up" || cmd == "click") return press(cmd, arg);
+  if (cmd == "drag") return drag(arg);
   if (cmd == "type") {
     const auto [path, text] = splitWord(arg);
     if (path.empty()) return "error type needs a path and a text";

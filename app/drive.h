@@ -42,6 +42,7 @@ class Drive {
   void settle();
   [[nodiscard]] std::string wait(const std::string& arg);
   [[nodiscard]] std::string press(const std::string& cmd, const std::string& path);
+  [[nodiscard]] std::string drag(const std::string& arg);
   [[nodiscard]] std::string shot(const std::string& file);
   [[nodiscard]] std::string resolve(const std::string& file) const;
 

@@ -55,23 +55,48 @@ std::string jsonStringArray(const std::vector<std::string>& items) {
 }
 
 rt::DisplayObject* findDescendant(const rt::DisplayObject& root, const std::string& name) {
+  int n = 1;
+  return findNth(root, name, n);
+}
+
+rt::DisplayObject* findNth(const rt::DisplayObject& root, const std::string& name, int& n) {
   const auto* c = dynamic_cast<const rt::Container*>(&root);
   if (!c) return nullptr;
   for (const auto& ch : c->children()) {
-    if (ch->name == name) return ch.get();
-    if (auto* found = findDescendant(*ch, name)) return found;
+    if (ch->name == name && --n == 0) return ch.get();
+    if (auto* found = findNth(*ch, name, n)) return found;
   }
   return nullptr;
 }
+
+namespace {
+
+// A step of a path: a name, and which of its matches counts from 1 ("NAME[N]"; the first without brackets).
+bool parseStep(const std::string& step, std::string& name, int& index) {
+  index = 1;
+  name = step;
+  const auto open = step.find('[');
+  if (open == std::string::npos) return !name.empty();
+  if (step.back() != ']' || open == 0) return false;
+  const std::string digits = step.substr(open + 1, step.size() - open - 2);
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  index = std::stoi(digits);
+  name = step.substr(0, open);
+  return index >= 1;
+}
+
+}  // namespace
 
 rt::DisplayObject* findPath(const rt::DisplayObject& root, const std::string& path) {
   const rt::DisplayObject* cur = &root;
   size_t start = 0;
   while (true) {
     const size_t slash = path.find('/', start);
-    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (name.empty()) return nullptr;
-    cur = findDescendant(*cur, name);
+    const std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string name;
+    int index = 1;
+    if (!parseStep(step, name, index)) return nullptr;
+    cur = findNth(*cur, name, index);
     if (!cur) return nullptr;
     if (slash == std::string::npos) return const_cast<rt::DisplayObject*>(cur);
     start = slash + 1;

@@ -17,7 +17,11 @@ namespace zapp {
 
 /// The first descendant of root with this name, depth-first (an object's subtree before its next sibling).
 [[nodiscard]] rt::DisplayObject* findDescendant(const rt::DisplayObject& root, const std::string& name);
+/// The n-th descendant of root with this name in the same order, n counted from 1; n is counted down by the
+/// matches passed, so it reads 0 when the match is found.
+[[nodiscard]] rt::DisplayObject* findNth(const rt::DisplayObject& root, const std::string& name, int& n);
 /// Names joined by "/": the first searched from root, each next among the descendants of the previous match.
+/// A name may end in "[N]": its N-th match (from 1) instead of its first.
 [[nodiscard]] rt::DisplayObject* findPath(const rt::DisplayObject& root, const std::string& path);
 /// The names from below the stage down to obj, joined by "/" (unnamed levels left out).
 [[nodiscard]] std::string pathOf(const rt::DisplayObject& obj);
