@@ -23,6 +23,7 @@
 #include "Zitem2/ZitemModel.h"
 #include "common/ZProgressBar.h"
 #include "common/ZTips.h"
+#include "common/Zsock.h"
 #include "me/ZmeModel.h"
 #include "quest/quest_fixture.h"
 
@@ -317,4 +318,59 @@ TEST_F(TaskDraw, AGateDrawStoresTheTasksProgressAndRenewsTheRewardTasksButton) {
   EXPECT_EQ(dialog.getGateId(), 7);
   EXPECT_EQ(dialog.getGateChapterId(), 1);
   EXPECT_EQ(text(5, "btnText"), ZQuest2One::BTN_REWARD);
+}
+
+TEST_F(TaskDraw, ADrawSendsWhatWasTappedThoughAPushRefillsThePanelMeanwhile) {
+  openQuests();
+  ZmeModel::getInstance().setEnergyExp(100);
+  ASSERT_EQ(Zprototype::makeRecords("ZtaskPrototype", R"([{"battleId":3,"chapterId":1,"taskId":1,"taskName":"旧"}])"), 1);
+  press(*panel(1).btnLuckyDraw);
+  // A new chapter arrives during the two seconds and refills panel 1 with chapter 1 of battle 3.
+  ZsockBusiness::handleMsg("2007|0|3`1^1~0~0~4");
+  ASSERT_EQ(panel(1).cid, 1u);
+  rt.advance(Zconfig::QUEST_MOVIE_PLAY_MS);
+  EXPECT_EQ(sent(), std::vector<std::string>{"2003|1|3|2|1"});
+  // Its answer updates the task in the pool, and no panel: none shows that task now.
+  ZsockBusiness::handleMsg(answer(70, "0`0", "1`1", "0`0", "1`3`2`1"));
+  EXPECT_EQ(ZQuest2Model::getInstance().getMissionInfoPool(3, 2, 1)->progress, 70u);
+  EXPECT_EQ(panel(1).finishBar->caption().text(), "0%");
+  EXPECT_TRUE(ZQuest2Controller::getInstance().unansweredDraws().empty());
+}
+
+TEST_F(TaskDraw, AnErrorAnswerPutsBackThePanelOfTheOldestUnansweredDraw) {
+  openQuests();
+  draw(1);
+  draw(3);
+  // The second draw's answer comes first by its echo; the error that follows belongs to the first draw.
+  ZsockBusiness::handleMsg(answer(40, "0`0", "5", "0`0", "1`3`2`3"));
+  EXPECT_FALSE(panel(3).pictureCycleRunning());
+  ASSERT_TRUE(panel(1).pictureCycleRunning());
+  ZsockBusiness::handleMsg("2003|-30001");
+  EXPECT_FALSE(panel(1).pictureCycleRunning());
+  EXPECT_TRUE(shown(1, "rewardBoxImg"));
+  EXPECT_TRUE(ZQuest2Controller::getInstance().unansweredDraws().empty());
+
+  // With nothing unanswered an error shows only its toast: the last tapped panel keeps its cycle.
+  press(*panel(4).btnLuckyDraw);
+  ZsockBusiness::handleMsg("2003|-30001");
+  EXPECT_TRUE(panel(4).pictureCycleRunning());
+}
+
+TEST_F(TaskDraw, ANewConnectionAndALostGateDropTheDrawsTheyAnswer) {
+  openQuests();
+  draw(1);
+  ZsockBusiness::handleMsg("8000|0|7`1^1~0~0~0^2~0~0~0");
+  screen().initQuestList(Zconfig::TASK_GATE_TYPE, 7);
+  draw(2);
+  ASSERT_EQ(ZQuest2Controller::getInstance().unansweredDraws().size(), 2u);
+  // The lost gate task names its draw; the quest draw stays waited for.
+  ZsockBusiness::handleMsg("8005|0|2|7|1|2");
+  const std::vector<ZQuest2Controller::Draw> left{{.kind = 1, .id = 3, .chapterId = 2, .taskId = 1}};
+  EXPECT_EQ(std::vector(ZQuest2Controller::getInstance().unansweredDraws().begin(),
+                        ZQuest2Controller::getInstance().unansweredDraws().end()),
+            left);
+  rt.socket()->serverClose();
+  Zsock::getSock().connectSrv();
+  rt.socket()->acceptConnect();
+  EXPECT_TRUE(ZQuest2Controller::getInstance().unansweredDraws().empty());
 }
