@@ -34,3 +34,7 @@ uint32_t ZgateModel::getCoolTime(int gateId) const {
   const auto it = gatePool.find(gateId);
   return it == gatePool.end() ? 0 : it->second.coolTime;
 }
+
+void ZgateModel::clearModelData() {
+  for (auto& [id, gate] : gatePool) gate = Gate{.gateId = id};
+}

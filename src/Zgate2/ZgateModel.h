@@ -26,6 +26,8 @@ class ZgateModel {
   [[nodiscard]] std::vector<Gate> getOpenGatePool() const;
   /// The end of a gate's cool time; 0 for a gate the table lacks.
   [[nodiscard]] uint32_t getCoolTime(int gateId) const;
+  /// Every gate closed again, for another account's login.
+  void clearModelData();
 
   /// Gate id to its entry, one per row of the gate table.
   std::map<int, Gate> gatePool;

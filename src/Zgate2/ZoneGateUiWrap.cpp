@@ -59,7 +59,15 @@ void ZoneGateUiWrap::changeZoneGateUiWrap(uint32_t) {
 }
 
 void ZoneGateUiWrap::_tick() {
-  const uint32_t expire = ZgateModel::getInstance().getCoolTime(gateId);
+  const auto& gates = ZgateModel::getInstance();
+  const auto gate = gates.gatePool.find(gateId);
+  if (gate == gates.gatePool.end() || gate->second.isOpen != 1) {
+    // Closed again (another account logged in): a closed gate shows no cool time.
+    _coolTime->setVisible(false);
+    _myTimer->stop();
+    return;
+  }
+  const uint32_t expire = gate->second.coolTime;
   _coolTime->setText(Ztime::getFitureTimeStr(expire));
   // Once it reads zero there is nothing more to count; a new expiry restarts the timer.
   if (Ztime::getFitureTime(expire) == 0) _myTimer->stop();

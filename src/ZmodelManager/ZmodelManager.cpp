@@ -3,6 +3,7 @@
 #include "ZCard2/ZheroCardModel2.h"
 #include "ZQuest2/ZQuest2Model.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
+#include "Zgate2/ZgateModel.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zitem2/ZitemModel.h"
 #include "ZActivity/ZActivityModel.h"
@@ -42,5 +43,8 @@ void ZmodelManager::clearPlayerData() {
   ZaltheticModel::getInstance().clearModelData();
   ZReaveItem2Model::getInstance().clearModelData();
   ZReaveItem2Controller::getInstance().clearModelData();
+  // The gates opened and the chapters reached belong to the account that logged in.
+  ZgateModel::getInstance().clearModelData();
+  Zgate2TaskModel::getInstance().nowChapterPool.clear();
   ZmeModel::getInstance().clearAccount();
 }

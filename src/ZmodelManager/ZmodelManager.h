@@ -13,7 +13,8 @@ class ZmodelManager {
   /// pool.
   void clearModelData();
   /// Empties every model that holds the player's data, the account among them: the pools above, then the troop
-  /// seats, mail, goods counts, activities, login reward, lucky-draw boards, arena and plunder rows.
+  /// seats, mail, goods counts, activities, login reward, lucky-draw boards, arena and plunder rows, the open
+  /// gates and the gates' current chapters.
   void clearPlayerData();
 
  private:
