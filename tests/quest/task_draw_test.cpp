@@ -374,3 +374,33 @@ TEST_F(TaskDraw, ANewConnectionAndALostGateDropTheDrawsTheyAnswer) {
   rt.socket()->acceptConnect();
   EXPECT_TRUE(ZQuest2Controller::getInstance().unansweredDraws().empty());
 }
+
+TEST_F(TaskDraw, AShortChapterNeverScrollsIntoEmptySpace) {
+  ASSERT_EQ(Zprototype::makeRecords("ZtaskPrototype", R"([{"battleId":4,"chapterId":1,"taskId":1,"taskName":"甲"},
+    {"battleId":4,"chapterId":1,"taskId":2,"taskName":"乙"}])"),
+            2);
+  ZsockBusiness::handleMsg("2009|0|4`1^1~1~0~3^2~1~100~3");
+  auto& me = ZmeModel::getInstance();
+  me.battleId = 4;
+  me.chapterId = 1;
+  ZQuest2Controller::getInstance().popQuestPane(Zconfig::TASK_QUEST_TYPE);
+  draw(1);
+  // Both tasks done; the two panels fill the list, so there is nowhere to scroll to.
+  ZsockBusiness::handleMsg(answer(100, "0`0", "5", "0`0", "1`4`1`1"));
+  EXPECT_TRUE(greyed(1) && greyed(2));
+  EXPECT_EQ(screen().questScroll->verticalScrollPosition(), 0);
+}
+
+TEST_F(TaskDraw, AGateTaskWithoutACoolTimeTakesTapsAgainAtOnce) {
+  // The fixture's gate tasks have no cool time in the table: a draw below 100 leaves nothing to wait for.
+  openQuests();
+  ZsockBusiness::handleMsg("8000|0|7`1^1~0~0~0^2~0~0~0");
+  screen().initQuestList(Zconfig::TASK_GATE_TYPE, 7);
+  draw(2);
+  ZsockBusiness::handleMsg(answer(60, "0`0", "5", "0`0", "2`7`1`2"));
+  EXPECT_TRUE(takesTaps(2) && !greyed(2));
+  EXPECT_FALSE(shown(2, "gateCoolTime"));
+  // An answer for a task the pool lacks changes no panel's countdown.
+  ZsockBusiness::handleMsg(answer(60, "0`0", "5", "0`0", "2`7`1`4"));
+  EXPECT_TRUE(takesTaps(2));
+}
