@@ -5,6 +5,9 @@ class ZcardSelectNew2View {
  public:
   static ZcardSelectNew2View& getInstance();
 
+  /// Opens the screen on the current card type's list.
+  void show();
+
   /// Hides the view.
   void hide();
 

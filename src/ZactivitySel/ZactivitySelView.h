@@ -1,9 +1,17 @@
 #pragma once
 // The activity card picker. Until the feature is built, the operations that other parts call do nothing.
 
+struct ZactivityOffer;
+
 class ZactivitySelView {
  public:
   static ZactivitySelView& getInstance();
+
+  /// The offer being filled, owned by its activity; null while the picker fills none. The rows tick its ids.
+  ZactivityOffer* offerObj = nullptr;
+
+  /// Writes the number of ticked rows.
+  void changeOfferNum();
 
   /// Hides the view.
   void hide();

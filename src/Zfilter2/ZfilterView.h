@@ -5,6 +5,9 @@ class ZfilterView {
  public:
   static ZfilterView& getInstance();
 
+  /// Opens the dialog for the filter of that kind (CARD_FILTER_MYCARD_TYPE or CARD_FILTER_TRAIN_TYPE of Zconfig).
+  void show(int filterType);
+
   /// Hides the view.
   void hide();
 
