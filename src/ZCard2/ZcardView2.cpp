@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ZCard2/ZcardInfoWrap.h"
+#include "ZCard2/ZcardLevelCap.h"
 #include "ZCard2/ZcardModelCache.h"
 #include "ZCard2/ZcardModelInterface.h"
 #include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
@@ -168,9 +169,7 @@ void ZcardView2::_showListChildren() {
 }
 
 void ZcardView2::_showTrainOrTurn() {
-  const bool atCap = _card->getType() == Zconfig::CARD_TYPE_HERO && _card->getStarLv() >= 3 &&
-                     _card->getCardLv() == _card->getStarLv() * 10;
-  _show(atCap ? "turnBtn" : "trainBtn");
+  _show(zcard::isTurnable(*_card) ? "turnBtn" : "trainBtn");
 }
 
 void ZcardView2::hide() { _view->setVisible(false); }
