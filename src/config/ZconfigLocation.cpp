@@ -168,9 +168,9 @@ constexpr Row kRows[] = {
     {"HOME", "heroSelect", "y", 640, 660, Scope::PerType},  // our artwork
 
     {"TRAIN", "ZtrainSelViewScrollPane", "x", 20, 0, Scope::PerType},  // our artwork
-    {"TRAIN", "ZtrainSelViewScrollPane", "y", 200, 190, Scope::PerType},  // our artwork
+    {"TRAIN", "ZtrainSelViewScrollPane", "y", 200, 282, Scope::PerType},  // our artwork
     {"TRAIN", "ZtrainSelViewScrollPane", "width", 600, 640, Scope::PerType},  // our artwork
-    {"TRAIN", "ZtrainSelViewScrollPane", "height", 620, 640, Scope::PerType},  // our artwork
+    {"TRAIN", "ZtrainSelViewScrollPane", "height", 620, 478, Scope::PerType},  // our artwork
     {"TRAIN", "ZtrainSuccessViewCardImg", "width", 98.85, 120, Scope::PerType},
     {"TRAIN", "ZtrainSuccessViewCardImg", "height", 101.85, 120, Scope::PerType},
 

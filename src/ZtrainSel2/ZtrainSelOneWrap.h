@@ -1,0 +1,63 @@
+#pragma once
+// One card row of the card choosers: the card's small picture, name, level with its cap and stars, and by the
+// list it stands in either a tick (a sacrifice of the sacrifice list, a card handed in for an activity offer) or
+// an up button (the troop card chooser). A tap on the picture opens the card popup on the row's card.
+
+#include <memory>
+
+#include "runtime/display.h"
+#include "runtime/events.h"
+
+class ZcardModelInterface;
+
+class ZtrainSelOneWrap {
+ public:
+  static constexpr const char* SYMBOL = "ZtrainSelOne";
+  /// The row kinds; 0 is a troop chooser row.
+  static constexpr int TYPE_TRAIN = 1;
+  static constexpr int TYPE_ACTIVITY = 2;
+  /// The height of one row, so that rows stack without a gap.
+  static constexpr double ROW_HEIGHT = 136;
+
+  ZtrainSelOneWrap();
+  ~ZtrainSelOneWrap();
+  ZtrainSelOneWrap(const ZtrainSelOneWrap&) = delete;
+  ZtrainSelOneWrap& operator=(const ZtrainSelOneWrap&) = delete;
+
+  /// A sacrifice row, unticked.
+  void initZtrainSelOneWrap(const std::shared_ptr<ZcardModelInterface>& card);
+  /// An activity offer row, unticked.
+  void initActivitySelOneWrap(const std::shared_ptr<ZcardModelInterface>& card);
+  /// A troop chooser row: the up button of a hero or of an item.
+  void initTroopSelWrap(const std::shared_ptr<ZcardModelInterface>& card);
+  /// The tick frame stops answering taps.
+  void removeListener();
+
+  /// Whether the row is ticked (its tick shows).
+  [[nodiscard]] bool isTicked() const;
+  void setTicked(bool ticked);
+
+  int type = 0;
+  std::shared_ptr<ZcardModelInterface> cardModelInterface;
+
+  [[nodiscard]] const std::shared_ptr<rt::Container>& view() const { return _view; }
+
+ private:
+  void _fill(const std::shared_ptr<ZcardModelInterface>& card);
+  void _listenToHook();
+  void _clkHook();
+  void _clkSacrifice();
+  void _clkActivity();
+  void _clkHeroUp();
+  void _clkItemUp();
+
+  std::shared_ptr<rt::Container> _view;
+  rt::Container* _picture = nullptr;
+  rt::DisplayObject* _hookFrame = nullptr;
+  rt::DisplayObject* _hook = nullptr;
+  rt::Connection _hookListener;
+  rt::Connection _pictureListener;
+  rt::Connections _connections;
+  /// Tells a picture callback that the row it was asked for is gone.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
