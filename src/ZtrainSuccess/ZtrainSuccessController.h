@@ -1,6 +1,5 @@
 #pragma once
-// The training result popup's controller. Until the feature is built, the operations that other parts call do
-// nothing.
+// Hands the hero training push to the result popup's model.
 
 #include <string>
 #include <vector>
@@ -8,6 +7,8 @@
 class ZtrainSuccessController {
  public:
   static ZtrainSuccessController& getInstance();
+  ZtrainSuccessController(const ZtrainSuccessController&) = delete;
+  ZtrainSuccessController& operator=(const ZtrainSuccessController&) = delete;
 
   /// Shows the result of a hero training.
   void handShow(const std::vector<std::string>& fields);
