@@ -91,6 +91,8 @@ void ZtrainSelView::addViewOnePool(const std::shared_ptr<ZcardModelInterface>& c
   if (!card) return;
   auto row = std::make_unique<ZtrainSelOneWrap>();
   row->initZtrainSelOneWrap(card);
+  // Named by the card, so that drive mode can tell the rows apart.
+  row->view()->name = "trainSelOne" + std::to_string(card->getId());
   row->view()->setY(ZtrainSelOneWrap::ROW_HEIGHT * double(_viewOnePool.size()));
   _sprite->addChild(row->view());
   // A card already listed keeps one row: the new one takes its place.
