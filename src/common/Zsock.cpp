@@ -139,7 +139,12 @@ void Zsock::connectSrv() {
   _socket->connect(addr, zfield::toNumber<uint16_t>(port));
 }
 
-void Zsock::close() { _socket->close(); }
+void Zsock::close() {
+  // Closed on purpose: a reconnection that was waiting would undo it.
+  _reconnect.disconnect();
+  _reconnectWaiting = false;
+  _socket->close();
+}
 
 std::string Zsock::makeFrame(unsigned srvCode, const std::vector<std::string>& data) {
   std::string text = std::to_string(srvCode);

@@ -189,7 +189,9 @@ void ZsockBusiness::autoReLogin() {
 void ZsockBusiness::onIOError(rt::Event&) { Zsock::getSock().reconnectLater(); }
 
 void ZsockBusiness::onClose(rt::Event&) {
-  // The connection stays closed until the next failed write or the next activation of the application.
+  // The server went away: come back by itself with the same back-off as after an error, whether or not the
+  // player sends anything. A close the client asked for (the return to the login screen) reports nothing.
+  Zsock::getSock().reconnectLater();
 }
 
 void ZsockBusiness::onSecurityError(rt::Event&) {}

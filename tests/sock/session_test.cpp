@@ -198,24 +198,40 @@ TEST_F(Session, ReconnectionWaitsLongerAfterEachFailureUpToThirtySeconds) {
   EXPECT_EQ(s.connectCalls, before + 1);
 }
 
-TEST_F(Session, AfterTheServerClosesTheNextRequestIsLostAndReconnects) {
+TEST_F(Session, AfterTheServerClosesTheClientComesBackByItselfWithTheBackOff) {
   Zconfig::platformId = ZconfigGame::platform.uc.id;
   ZJoinUc::getInstance().setUcid("uc77");
   ZmeModel::getInstance().nick = "阿飞";
   ZLogin::getInstance().view()->setVisible(false);
   rt::test::MemorySocket& s = connectFirst();
   s.serverClose();
-  rt.advance(60000);
-  EXPECT_EQ(s.connectCalls, 1);  // a close alone opens nothing
-
-  Zsock::getSock().send(ZsrvCode::MALL_GET_GOOD_NUM);
   runPostedEvents();
-  EXPECT_EQ(s.written, "");
-  rt.advance(250);
+  // Nothing is sent in the meantime: the close alone starts the back-off.
+  rt.advance(249);
+  EXPECT_EQ(s.connectCalls, 1);
+  rt.advance(1);
   EXPECT_EQ(s.connectCalls, 2);
+  s.refuseConnect();
+  runPostedEvents();
+  rt.advance(499);
+  EXPECT_EQ(s.connectCalls, 2);
+  rt.advance(1);
+  EXPECT_EQ(s.connectCalls, 3);
   s.acceptConnect();
-  // Only the re-login goes out on the new connection; the lost request is not sent again.
+  // Only the re-login goes out on the new connection.
   EXPECT_EQ(s.written, Zsock::makeFrame(ZsrvCode::RECONNECT, {"uc77", "4321", "3"}));
+  EXPECT_EQ(Zsock::getSock().reconnectDelayMs(), Zsock::FIRST_RECONNECT_DELAY_MS);
+}
+
+TEST_F(Session, AReturnToTheLoginScreenCancelsAWaitingReconnection) {
+  rt::test::MemorySocket& s = connectFirst();
+  s.serverClose();
+  runPostedEvents();
+  ASSERT_TRUE(Zsock::getSock().reconnectPending());
+  ZsockBusiness::handleMsg("2002|0");
+  rt.advance(60000);
+  EXPECT_EQ(s.connectCalls, 1);
+  EXPECT_FALSE(Zsock::getSock().reconnectPending());
 }
 
 TEST_F(Session, SeveralErrorsWhileAReconnectionWaitsMakeOneAttempt) {
