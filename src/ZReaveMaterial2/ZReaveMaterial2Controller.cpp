@@ -6,6 +6,7 @@ ZReaveMaterial2Controller& ZReaveMaterial2Controller::getInstance() {
 }
 
 void ZReaveMaterial2Controller::clkReaveMaterialBtn(rt::Event&) {}
+void ZReaveMaterial2Controller::attack() {}
 void ZReaveMaterial2Controller::handleList(const std::vector<std::string>&) {}
 
 void ZReaveMaterial2Controller::handlePkRes(const std::vector<std::string>&) {}

@@ -13,6 +13,8 @@ class ZReaveMaterial2Controller {
   /// Tap on a plunder button: opens the fragment plunder screen for the fragment last chosen.
   void clkReaveMaterialBtn(rt::Event& e);
 
+  /// Sends the fight for the fragment chosen against the opponent remembered.
+  void attack();
   /// Shows the opponents of a fragment plunder.
   void handleList(const std::vector<std::string>& fields);
   /// Books the outcome of a fragment plunder fight.

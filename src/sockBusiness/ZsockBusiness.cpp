@@ -5,6 +5,7 @@
 #include "ZActivity/ZActivityController.h"
 #include "ZActivity/ZActivityModel.h"
 #include "ZActivity/ZActivityView.h"
+#include "ZBattle2/ZBattle2View.h"
 #include "ZCard2/ZcardView2.h"
 #include "ZCard2/ZheroCardModel2.h"
 #include "ZCardList2/ZCardList2Model.h"
@@ -374,7 +375,9 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   route({C::TROOP_UN_LOCK_TROOP_CONDITION}, {onFields("ZTroop2Model::unlockTroopCondition = d1", [](const Fields& f) {
           ZTroop2Model::getInstance().unlockTroopCondition = zfield::textAt(f, 1);
         })});
-  route({C::REAVE_ITEM_TROOP}, {onFields("ZTroopMatch2::handleTroopVs",
+  // The playback listens to the fight's teams from its construction on, so it is made before the troops arrive.
+  route({C::REAVE_ITEM_TROOP}, {plain("ZBattle2View::getInstance", [] { (void)ZBattle2View::getInstance(); }),
+                                onFields("ZTroopMatch2::handleTroopVs",
                                          [](const Fields& f) { ZTroopMatch2::getInstance().handleTroopVs(f); })});
   route({C::GATE_LOGIN_GATE_TASK_MSG}, {onFields("Zgate2TaskModel::initGate2TaskOnePool", [](const Fields& f) {
           Zgate2TaskModel::getInstance().initGate2TaskOnePool(f);

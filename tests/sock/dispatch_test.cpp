@@ -262,7 +262,7 @@ TEST(DispatchTable, RoutesEveryCodeToItsHandlers) {
       {{C::TROOP_UN_LOCK_TROOP_CONDITION}, {"ZTroop2Model::unlockTroopCondition = d1"}},
       {{C::REAVE_ITEM_LIST, C::REAVE_ITEM_SEARCH}, {"ZReaveItem2Controller::handleList"}},
       {{C::REAVE_ITEM_PK}, {"ZReaveItem2Controller::handlePkRes"}},
-      {{C::REAVE_ITEM_TROOP}, {"ZTroopMatch2::handleTroopVs"}},
+      {{C::REAVE_ITEM_TROOP}, {"ZBattle2View::getInstance", "ZTroopMatch2::handleTroopVs"}},
       {{C::REAVE_MATERIAL_LIST}, {"ZReaveMaterial2Controller::handleList"}},
       {{C::REAVE_MATERIAL_PK}, {"ZReaveMaterial2Controller::handlePkRes"}},
       {{C::REAVE_ITEM_ENEMY_LIST}, {"ZReaveItem2Controller::handleList(nemeses)"}},

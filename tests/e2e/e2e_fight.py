@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""A plunder fight and its playback after the login of the demo scenario, and another player's troop.
+
+The first fight's answer (5003) and troops (5004) are pushed by the server, as they come after the preview's OK;
+the result dialog's again button then fights once more, and the server answers that request with both messages.
+Each fight case runs with the battle animation on or off (the settings switch) and with the answer before or
+after the troops:
+
+    python3 tests/e2e/e2e_fight.py --zclient build/zclient --workdir /tmp/e2e --case movie_answer_first
+
+Cases: movie_answer_first, movie_troops_first, still_answer_first, still_troops_first, other_troop. Exit status
+0 passes, 1 fails. Pictures are written to <workdir>/<case>/client/ (fight.png, fight-result.png,
+other-troop.png).
+"""
+
+from __future__ import annotations
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+
+DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+
+# A lost fight: 20 exp gained, 35 silver lost; then the second one, won: 30 exp and 80 silver.
+LOST = "5003|0|0|20|0|35|0"
+WON = "5003|0|1|30|0|80|0"
+TROOPS = ("5004|0|0`逍遥子`12`900`0`101^300^普^0^0`102^280^真^1^0|"
+          "0`敌`11`700`0`201^260^普^0^1`202^240^普^0^0")
+
+
+def answers(answer_first: bool, answer: str, after: int = 60):
+    first, second = (answer, TROOPS) if answer_first else (TROOPS, answer)
+    return [{"send": first}, {"send": second, "after": after}]
+
+
+def login(args, answer_first: bool = True):
+    with open(DEMO, encoding="utf-8") as f:
+        scenario = json.load(f)
+    # The fight request of the again button: the server answers with the won fight.
+    scenario["rules"].append({"comment": "A plunder fight.", "code": 5003, "then": answers(answer_first, WON)})
+    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
+    workdir = os.path.join(args.workdir, "client")
+    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
+    args.client = client = Zclient(args.zclient, settings, workdir)
+    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
+    client.tap("btnFirstPlay")
+    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+    client.until(lambda: not client.shown("splash"), "the end of the splash")
+    return server, client
+
+
+def sent(server, prefix: str) -> list[dict]:
+    return [e for e in server.events("sent") if e.get("text", "").startswith(prefix)]
+
+
+def frame_x(client) -> float:
+    return client.find("moduleMenu")["x"]
+
+
+def fight_case(movie: bool, answer_first: bool):
+    def run(args) -> None:
+        server, client = login(args, answer_first)
+        with server, client:
+            if not movie:
+                client.tap("btnSetting")
+                client.until(lambda: client.shown("ZSettingsUi"), "the settings screen")
+                client.tap("ZSettingsUi/battleBtn")
+                assert client.json_command("store").get("battleMovie") == "2", client.json_command("store")
+                client.tap("moduleMenu/btnHome")
+                client.until(lambda: client.shown("ZHomeUi"), "the home screen again")
+            home_x = frame_x(client)
+
+            for answer in (LOST, WON):
+                troops_sent = len(sent(server, "5004|"))
+                if answer == LOST:
+                    server.push(answers(answer_first, LOST))
+                else:
+                    before = len(server.requests(5003))
+                    client.tap("ZBattleFailUi/btnAtkAgain")
+                    server.wait_event(lambda: server.requests(5003)[before:], "the fight again", pump=client)
+                    assert not client.shown("ZBattleFailUi"), "the result stayed on the again button"
+                assert not client.shown("ZBattlePreviewUi"), "the again button opened the preview"
+                # Both messages are out (the second 60 ms after the first) and in.
+                server.wait_event(lambda: sent(server, "5004|")[troops_sent:], "the troops", pump=client)
+                client.wait(200)
+                if movie:
+                    # The screens leave the stage and the movie runs; the result waits for its end.
+                    assert frame_x(client) >= 10000, frame_x(client)
+                    assert client.shown("battleBg") and client.shown("left.png"), client.tree()
+                    assert not client.shown("ZBattleFailUi"), "the result came before the end of the movie"
+                    client.wait(1000)
+                    if answer == LOST:
+                        client.shot("fight.png")
+                    client.until(lambda: client.shown("ZBattleFailUi"), "the result at the end of the movie",
+                                 timeout=10)
+                    assert not client.shown("battleBg"), "the fight's background stayed"
+                else:
+                    client.until(lambda: client.shown("ZBattleFailUi"), "the result without the movie", timeout=10)
+                    assert not client.find("left.png"), "the movie ran with the animation off"
+                assert frame_x(client) == home_x, (frame_x(client), home_x)
+                won = answer == WON
+                assert client.text("ZBattleFailUi/txtTitle") == ("战斗胜利" if won else "战斗失败")
+                assert client.text("ZBattleFailUi/txtMoney") == ("+80" if won else "-35")
+                assert client.text("ZBattleFailUi/txtExp") == ("+30" if won else "+20")
+                if not won:
+                    client.shot("fight-result.png")
+            # The won fight's silver is on the account: 28000 - 35 + 80.
+            assert client.text("moneyTxt") in (None, "28045"), client.text("moneyTxt")
+            client.tap("ZBattleFailUi/btnClose")
+            assert not client.shown("ZBattleFailUi")
+            assert not server.events("error"), server.events("error")
+
+    return run
+
+
+def other_troop(args) -> None:
+    server, client = login(args)
+    with server, client:
+        server.push("1107|0|1200`1800`900`1300|"
+                    "101`5001`15`60`150`3`普`300`450`200`320`11`21`31`0|"
+                    "201`5002`22`10`220`4`神`500`700`380`520`0`0`0`41|"
+                    "102`5003`9`0`90`3`真`120`180`100`160`0`0`0`0|"
+                    "202`5004`30`0`300`5`魔`800`950`600`700`12`22`32`42")
+        client.until(lambda: client.shown("ZfriendTroopUi"), "the other player's troop")
+        assert client.text("ZfriendTroopUi/apDesc") == "1200~1800"
+        assert client.text("ZfriendTroopUi/defendDesc") == "900~1300"
+        assert client.text("ZfriendTroopUi/equipName") == "秦远山", client.text("ZfriendTroopUi/equipName")
+        cards = client.tree("friendTroopCards")["children"]
+        assert len(cards) == 4 and [c["alpha"] for c in cards] == [1, 0.5, 0.5, 0.5], cards
+        client.shot("other-troop.png")
+        # The second small card: a tap in the strip picks its hero.
+        strip = client.find("friendTroopCards")
+        client.tap("friendTroopStrip")  # the strip's centre is the second card
+        client.until(lambda: client.text("ZfriendTroopUi/equipName") == "神·凌霜", "the second hero on the face",
+                     timeout=5)
+        assert strip["visible"]
+        client.tap("ZfriendTroopUi/closeBtn")
+        assert not client.shown("ZfriendTroopUi")
+        assert client.shown("ZHomeUi"), "the asking screen went"
+
+
+if __name__ == "__main__":
+    sys.exit(run_cases({
+        "movie_answer_first": fight_case(True, True),
+        "movie_troops_first": fight_case(True, False),
+        "still_answer_first": fight_case(False, True),
+        "still_troops_first": fight_case(False, False),
+        "other_troop": other_troop,
+    }))
