@@ -8,6 +8,7 @@
 
 #include "ZHome2/ZHome2Controller.h"
 #include "ZHome2/ZHome2View.h"
+#include "ZMainUi2/ZMainUi2View.h"
 #include "ZMsg2/ZMsg2Controller.h"
 #include "ZMsg2/ZMsg2Model.h"
 #include "common/Ztime.h"
@@ -165,6 +166,9 @@ TEST_F(MsgBox, TheBadgeFollowsEveryUnreadPush) {
 
 TEST_F(MsgBox, OpeningTheBoxClearsTheBadgeAndAPushSetsItAgain) {
   auto& home = ZHome2View::getInstance();
+  // The frame's screens are made first: some of them ask the server for their data when they are made.
+  ZMainUi2View::getInstance().hideAll();
+  requests();
   ZMsg2Controller::getInstance().handChangeNewMsgNum({"0", "4"});
   ZHome2Controller::getInstance().clkMsgBtn(nullptr);
   EXPECT_EQ(box().getNewMsgNum(), 0);

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The message box after the login of the demo scenario: the unread badge, the message screen with its rows
+highest id first, a reply through the compose dialog, a friend request agreed, and a system notice that only
+closes.
+
+    python3 tests/e2e/e2e_mail.py --zclient build/zclient --workdir /tmp/e2e
+
+Exit status 0 passes, 1 fails, 77 skips. Pictures of the message screen and of the compose dialog are written to
+<workdir>/mail/client/mail.png and compose.png.
+"""
+
+from __future__ import annotations
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+
+DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+
+
+def row_texts(client) -> list[str]:
+    return [n.get("text") for n in visible_nodes(client.tree("ZMsgUi"), name="msg")]
+
+
+def run(args) -> None:
+    if not os.path.exists(os.path.join(REPO, "artwork", "ZMsgUi.json")):
+        raise Skip("the message screen's artwork (artwork/ZMsgUi.json) is not built yet")
+    with open(DEMO, encoding="utf-8") as f:
+        scenario = json.load(f)
+    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
+    with server:
+        workdir = os.path.join(args.workdir, "client")
+        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
+        args.client = client = Zclient(args.zclient, settings, workdir)
+        with client:
+            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
+            client.tap("btnFirstPlay")
+            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+            client.until(lambda: client.shown("newMsgNumBg"), "the unread badge")
+            assert client.text("newMsgNum") == "3", client.text("newMsgNum")
+
+            # Opening the box clears the badge and tells the server.
+            client.tap("btnMsg")
+            client.until(lambda: client.shown("ZMsgUi"), "the message screen")
+            assert not client.shown("ZHomeUi"), "the home screen stayed"
+            assert not client.shown("newMsgNumBg"), "the badge stayed"
+            server.wait_request("1206", pump=client)
+            texts = row_texts(client)
+            assert texts == ["阿飞给你留言：今晚一起打副本？", "林月如想加你为好友", "铁手夺走了你的青锋剑",
+                             "系统：本周六服务器例行维护两小时", "陈风把你移出了好友列表"], texts
+            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            client.shot("mail.png")
+
+            # The first row is 阿飞's note: reply through the compose dialog.
+            client.tap("ZMsgUi/responsMsgBtn")
+            client.until(lambda: client.shown("ZmsgResponseUi"), "the action dialog")
+            assert client.text("ZmsgResponseUi/leftBtn/btnName") == "回复"
+            assert client.text("ZmsgResponseUi/rightBtn/btnName") == "关闭"
+            client.tap("ZmsgResponseUi/leftBtn")
+            client.until(lambda: client.shown("ZchatSendMsgUi"), "the compose dialog")
+            assert not client.shown("ZmsgResponseUi"), "the action dialog stayed"
+            assert client.text("ZchatSendMsgUi/nameText") == "发送消息"
+            client.type("ZchatSendMsgUi/msg", "好的|八点见")
+            client.shot("compose.png")
+            since = len(server.events())
+            client.tap("ZchatSendMsgUi/sendBtn")
+            reply = server.wait_request("1204", since=since, pump=client)
+            assert reply["fields"] == ["105", "好的八点见"], reply
+            client.until(lambda: not client.shown("ZchatSendMsgUi"), "the compose dialog closing")
+
+            # The friend tab without the answered note: agree to 林月如's request.
+            client.tap("ZMsgUi/frinedMsgNotSetBtn")
+            client.wait(100)
+            texts = row_texts(client)
+            assert texts == ["林月如想加你为好友", "陈风把你移出了好友列表"], texts
+            client.tap("ZMsgUi/responsMsgBtn")
+            client.until(lambda: client.shown("ZmsgResponseUi"), "the action dialog of the request")
+            assert client.text("ZmsgResponseUi/leftBtn/btnName") == "同意"
+            assert client.text("ZmsgResponseUi/rightBtn/btnName") == "拒绝"
+            since = len(server.events())
+            client.tap("ZmsgResponseUi/leftBtn")
+            agree = server.wait_request("1204", since=since, pump=client)
+            assert agree["fields"] == ["104", "1"], agree
+
+            # A system notice only closes.
+            client.tap("ZMsgUi/systemMsgNotSelBtn")
+            client.wait(100)
+            assert row_texts(client) == ["系统：本周六服务器例行维护两小时"], row_texts(client)
+            client.tap("ZMsgUi/responsMsgBtn")
+            client.until(lambda: client.shown("ZmsgResponseUi"), "the action dialog of the notice")
+            assert not client.shown("ZmsgResponseUi/leftBtn"), "the notice offers an answer"
+            since = len(server.events())
+            client.tap("ZmsgResponseUi/rightBtn")
+            client.wait(300)
+            assert not client.shown("ZmsgResponseUi"), "the dialog stayed"
+            assert not server.requests("1204", since=since), server.requests("1204", since=since)
+            assert not server.events("error"), server.events("error")
+
+
+if __name__ == "__main__":
+    sys.exit(run_cases({"mail": run}, default="mail"))
