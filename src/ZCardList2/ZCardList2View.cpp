@@ -1,6 +1,7 @@
 #include "ZCardList2/ZCardList2View.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ZCardList2/ZCardList2Model.h"
 #include "ZEvent/ZEvent.h"
@@ -40,6 +41,7 @@ ZCardList2View::ZCardList2View() : _view(ZArtwork::build(SYMBOL)) {
   for (const auto& tab : model.vecTitleModel) {
     auto button = std::make_shared<ZcardListTitleOneWrap>();
     button->initZcardListTitleOneWrap(tab);
+    button->view()->name = "cardListTab" + std::to_string(tab->id());
     button->view()->setX(double(titleViewArr.size()) * button->view()->width());
     _titleContent->addChild(button->view());
     titleViewArr.push_back(std::move(button));
@@ -75,7 +77,11 @@ void ZCardList2View::moveOut() { _place.moveOut(*_view); }
 void ZCardList2View::moveIn() { _place.moveIn(*_view); }
 
 ZcardOneWrap& ZCardList2View::_tileAt(std::size_t i) {
-  while (_tiles.size() <= i) _tiles.push_back(std::make_unique<ZcardOneWrap>());
+  while (_tiles.size() <= i) {
+    _tiles.push_back(std::make_unique<ZcardOneWrap>());
+    // Named by grid position, so drive mode and the tests can find a tile.
+    _tiles.back()->view()->name = "cardTile" + std::to_string(_tiles.size() - 1);
+  }
   return *_tiles[i];
 }
 

@@ -1,5 +1,7 @@
 #include "ZCardSelect2/ZcardSelectNew2View.h"
 
+#include <string>
+
 #include "ZHome2/ZHome2View.h"
 #include "ZinitLoading.h"
 #include "Zfilter2/ZfilterModel.h"
@@ -104,6 +106,8 @@ void ZcardSelectNew2View::_nextBatch() {
     if (!card || _rows.count(id)) continue;
     auto row = std::make_unique<ZcardSelectOneWrap>();
     row->initZcardSelectOneWrap(card);
+    // Named by the card's instance id, so drive mode and the tests can find a row.
+    row->view()->name = "cardRow" + std::to_string(id);
     row->view()->setY(double(_order.size()) * _rowHeight);
     _content->addChild(row->view());
     _order.push_back(row.get());
