@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the catalogue, my-cards and offer-picture tests: the toolkit's fixture with a connected session,
-// the card tables, a catalogue tab table, restraint skills of two types and goods, and a fresh world after every
-// case, so that the cases pass in any order in one process.
+// the card tables, a catalogue tab table, restraint skills of two types and goods. The test main gives every
+// case a new world.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@
 #include "support/requests.h"
 #include "support/test_runtime.h"
 #include "toolkit/toolkit_fixture.h"
-#include "runtime/world.h"
 
 namespace catalogue_test {
 
@@ -91,14 +90,6 @@ class CatalogueTest : public ToolkitTest {
     ASSERT_EQ(Zprototype::makeRecords("ZrestraintSkillPrototype", catalogue_test::RES_SKILLS), 6);
     ASSERT_EQ(Zprototype::makeRecords("ZcardListPrototype", catalogue_test::TABS), 7);
     ASSERT_EQ(Zprototype::makeRecords("ZgoodPrototype", catalogue_test::GOODS), 1);
-  }
-
-  void TearDown() override {
-    // The screens and models of this program are singletons: each case starts from a new world.
-    Zconfig::gameStage()->removeAllChildren();
-    rt::World::teardown();
-    Zconfig::gameType = Zconfig::gameList.zandor;
-    ToolkitTest::TearDown();
   }
 
   static rt::test::MemorySocket& socket() { return dynamic_cast<rt::test::MemorySocket&>(Zsock::getSock().socket()); }

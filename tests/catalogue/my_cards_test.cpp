@@ -13,6 +13,7 @@
 #include "ZMainUi2/ZMainUi2View.h"
 #include "Zfilter2/ZfilterModel.h"
 #include "Ztrain2/ZtrainModel.h"
+#include "Ztrain2/ZtrainView.h"
 #include "catalogue/catalogue_fixture.h"
 #include "common/ZProcessing.h"
 #include "runtime/artwork.h"
@@ -216,7 +217,7 @@ TEST_F(MyCards, PicturesFillTheirBoxAndTapsOpenThePopupTrainingOrTheRebirthQuery
   EXPECT_DOUBLE_EQ(shown[0]->height(), 120);
   EXPECT_TRUE(pictures(rt::child<rt::Container>(*screen().rows()[1]->view(), "cardImg")).empty());  // failed load
 
-  int sounds = clickSounds();
+  const int sounds = clickSounds();
   click(box);
   EXPECT_EQ(clickSounds(), sounds + 1);
   auto& popup = ZcardView2::getInstance();
@@ -228,12 +229,16 @@ TEST_F(MyCards, PicturesFillTheirBoxAndTapsOpenThePopupTrainingOrTheRebirthQuery
   EXPECT_EQ(sent(), std::vector<std::string>{"3002|7"});
   EXPECT_EQ(ZtrainModel::getInstance().turnCardModelInterface, rebirthRow.card());
 
+  // Training opens the training screen for the card, with its way back to this screen, and asks nothing.
   ZtrainModel::getInstance().turnCardModelInterface.reset();
-  sounds = clickSounds();
-  click(screen().rows()[1]->part("trainBtn"));  // training asks the server nothing
-  EXPECT_EQ(clickSounds(), sounds + 1);
+  auto& train = ZtrainView::getInstance();
+  click(screen().rows()[1]->part("trainBtn"));
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(ZtrainModel::getInstance().turnCardModelInterface, nullptr);
+  EXPECT_EQ(train.getCardModelInterface(), screen().rows()[1]->card());
+  EXPECT_EQ(train.backScene(), Zconfig::TRAIN_BACK_TYPE_MY_CARD);
+  EXPECT_TRUE(train.view()->visible());
+  EXPECT_FALSE(screen().view()->visible());
 
   // Rows are dropped at the next show: their taps go with them.
   auto old = screen().rows()[0]->view();
