@@ -1,5 +1,5 @@
 #pragma once
-// The my-cards controller. Until the feature is built, the operations that other parts call do nothing.
+// The my-cards browser's entry from the home screen.
 
 namespace rt {
 class Event;
