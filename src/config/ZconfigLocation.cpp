@@ -129,7 +129,7 @@ constexpr Row kRows[] = {
     {"TROOP", "itemSelect", "x", 0, 0, Scope::PerType},  // our artwork
     {"TROOP", "itemSelect", "y", 150, 150, Scope::PerType},  // our artwork
     {"TROOP", "ZTroop2SelectCardScroll", "x", 0, 0, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "y", 250, 250, Scope::PerType},  // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "y", 244, 244, Scope::PerType},  // our artwork
     {"TROOP", "ZTroop2SelectCardScroll", "width", 640, 640, Scope::PerType},  // our artwork
     {"TROOP", "ZTroop2SelectCardScroll", "height", 520, 520, Scope::PerType},  // our artwork
 
