@@ -186,9 +186,13 @@ void ZTroop2View::chgSkill(uint32_t seatId) {
     _skills[n]->setVisible(true);
     ++n;
   };
-  for (const auto& [id, state] : card->skillPool) {
+  // The pool keeps its ids as texts; the lines follow them as numbers, as the card popup's skill text does.
+  std::vector<std::pair<uint32_t, int>> skills;
+  for (const auto& [id, state] : card->skillPool) skills.emplace_back(uint32_t(std::strtoul(id.c_str(), nullptr, 10)), state);
+  std::sort(skills.begin(), skills.end());
+  for (const auto& [id, state] : skills) {
     if (n >= _skills.size()) break;
-    const ZskillPrototype* skill = ZskillPrototype::getObj(uint32_t(std::strtoul(id.c_str(), nullptr, 10)));
+    const ZskillPrototype* skill = ZskillPrototype::getObj(id);
     if (!skill || !skill->itemCondition.empty()) continue;
     showLine(state > 0 ? ZstringSplit::getColorHtmlText(skill->skillName, ZconfigColor::CARD_SKILL_OK)
                        : skill->skillName);
