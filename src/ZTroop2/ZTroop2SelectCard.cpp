@@ -1,5 +1,6 @@
 #include "ZTroop2/ZTroop2SelectCard.h"
 
+#include "ZMainUi2/ZMainUi2View.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "Zfilter2/ZfilterModel.h"
@@ -52,6 +53,7 @@ ZTroop2SelectCard::~ZTroop2SelectCard() = default;
 
 void ZTroop2SelectCard::show() {
   Zshow::showStage(*_view);
+  ZMainUi2View::getInstance().showUserInfo();
   refresh();
   _troopLace->setVisible(true);
   Zconfig::gameStage()->addChild(_troopLace);

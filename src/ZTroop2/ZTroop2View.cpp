@@ -93,6 +93,7 @@ void ZTroop2View::show() {
   _view->setVisible(true);
   _frontUi->setVisible(true);
   frame.showNoticeBar();
+  frame.showUserInfo();
   ZTroop2Model::getInstance().setIsNeedShow(false);
   setHeroSelectToTroop();
   ZProcessing::getInstance().hide();
