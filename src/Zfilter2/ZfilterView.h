@@ -25,9 +25,6 @@ class ZfilterView {
   /// Opens the dialog for the troop filter of a card type.
   void showTroopFilter(int cardType);
 
-  /// Opens the dialog for the filter of that kind (CARD_FILTER_MYCARD_TYPE or CARD_FILTER_TRAIN_TYPE of Zconfig).
-  void show(int filterType);
-
   /// Hides the view.
   void hide();
   /// Shifts the view off the stage while a fight plays.
