@@ -17,6 +17,7 @@
 #include "ZReaveItem2/ZReaveItem2View.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
+#include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZUserInfo2/ZUserInfo2View.h"
 #include "Zalthetic/ZaltheticView.h"
@@ -104,8 +105,8 @@ void ZHome2View::show() {
 void ZHome2View::setHeroSelectToMain() {
   const auto& strip = ZTroop2View::getInstance().itemSelect;
   if (!strip) return;
-  Zcommon::setCompLoaction(*strip, "heroSelect", ZconfigLocation::HOME());
-  _view->addChild(strip);
+  Zcommon::setCompLoaction(*strip->view(), "heroSelect", ZconfigLocation::HOME());
+  _view->addChild(strip->view());
 }
 
 void ZHome2View::hide() {

@@ -124,14 +124,14 @@ constexpr Row kRows[] = {
     {"TROOP", "ZitemSelect", "width_suffix", 10, 4, Scope::PerType},
     {"TROOP", "itemSelectScroll", "maxX", 0, 0, Scope::PerType},
     {"TROOP", "itemSelectScroll", "box_width", 124, 120, Scope::PerType},
-    {"TROOP", "cardInfoWrap", "x", 105, 105, Scope::PerType},  // our artwork
-    {"TROOP", "cardInfoWrap", "y", 250, 240, Scope::PerType},  // our artwork
+    {"TROOP", "cardInfoWrap", "x", 16, 16, Scope::PerType},  // our artwork
+    {"TROOP", "cardInfoWrap", "y", 334, 334, Scope::PerType},  // our artwork
     {"TROOP", "itemSelect", "x", 0, 0, Scope::PerType},  // our artwork
-    {"TROOP", "itemSelect", "y", 110, 100, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "x", 20, 0, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "y", 140, 130, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "width", 600, 640, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "height", 700, 720, Scope::PerType},  // our artwork
+    {"TROOP", "itemSelect", "y", 150, 150, Scope::PerType},  // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "x", 0, 0, Scope::PerType},  // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "y", 244, 244, Scope::PerType},  // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "width", 640, 640, Scope::PerType},  // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "height", 520, 520, Scope::PerType},  // our artwork
 
     {"QUEST", "chapterScroll", "x", 270.95, 310.95, Scope::PerType},
     {"QUEST", "chapterScroll", "y", 195.8, 172.8, Scope::PerType},

@@ -189,9 +189,14 @@ TEST_F(CardViewTest, FaceEquipmentBoxes) {
   for (const auto& [box, type] : kinds) {
     tap(rt::child<rt::DisplayObject>(v, box));
     EXPECT_EQ(ZTroop2SelectCard::getInstance().getCardType(), type) << box;
+    EXPECT_TRUE(ZTroop2SelectCard::getInstance().view()->visible()) << box;
     EXPECT_FALSE(popup().view()->visible());
+    // The chooser covers the stage; the next box is tapped on the face again.
+    ZTroop2SelectCard::getInstance().hide();
+    Zconfig::gameStage()->addChild(face.view());
   }
-  EXPECT_EQ(clickSounds(), 4);
+  // Each box clicks, and the chooser's hiding of every screen clicks once more.
+  EXPECT_EQ(clickSounds(), 8);
 
   // A box holding an item of the pool shows it in the popup for a worn item; one no longer in the pool, nothing.
   ASSERT_EQ(ZitemModel::getInstance().addItemPool({"0", "501`11`2`30`5`50"}), 11);

@@ -171,6 +171,11 @@ TEST_F(CardViewTest, ButtonsHideSendAndRoute) {
   pressIn(*popup().view(), "troopHeroChangeBtn");
   EXPECT_FALSE(popup().view()->visible());
   EXPECT_EQ(ZTroop2SelectCard::getInstance().getCardType(), Zconfig::CARD_TYPE_HERO);
+  // The chooser opens inside the main frame, whose first making asks for the energy values and whose hiding
+  // of every screen plays a click of its own.
+  EXPECT_TRUE(ZTroop2SelectCard::getInstance().view()->visible());
+  (void)sent();
+  const int afterChooser = clickSounds();
 
   // Taking an item off the troop screen's seat.
   auto item = card(Zconfig::CARD_TYPE_AP_WEAPON, 3, 5);
@@ -183,14 +188,14 @@ TEST_F(CardViewTest, ButtonsHideSendAndRoute) {
   pressIn(*popup().view(), "troopItemOffBtn");
   EXPECT_EQ(sent(), (std::vector<std::string>{"4001|2|3|12"}));
   EXPECT_FALSE(popup().view()->visible());
-  EXPECT_EQ(clickSounds(), 6);
+  EXPECT_EQ(clickSounds(), afterChooser + 2);
 
-  // The share button and the handlers of other screens play no sound of the popup's.
+  // The share button plays no sound; the troop comparison plays its own.
   popup().showCard(hero, Zconfig::CARD_REWARD_SHOW);
   pressIn(*popup().view(), "weiboBtn");
   popup().showCard(item, Zconfig::CARD_REAVE_MATERIAL_SUCCESS_SHOW);
   pressIn(*popup().view(), "troopVsBtn");
-  EXPECT_EQ(clickSounds(), 6);
+  EXPECT_EQ(clickSounds(), afterChooser + 3);
   EXPECT_EQ(rt.app.openedUrls.size(), 1u);
   EXPECT_TRUE(sent().empty());
 }

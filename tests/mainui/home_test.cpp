@@ -15,6 +15,7 @@
 #include "ZMsg2/ZMsg2Model.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
+#include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZcustomEvent2/ZcustomEvent.h"
 #include "ZinitLoading.h"
@@ -84,7 +85,7 @@ TEST_F(Home, ShowTwiceLeavesTheSameStackingWithTheSeatStripAtHome) {
     EXPECT_EQ(ZMainUi2Model::getInstance().currModule, Zconfig::moduleList.home);
     EXPECT_TRUE(ZTroop2Model::getInstance().getIsNeedShow());
     EXPECT_FALSE(ZProcessing::getInstance().dotsRunning());
-    const auto& strip = *ZTroop2View::getInstance().itemSelect;
+    const auto& strip = *ZTroop2View::getInstance().itemSelect->view();
     EXPECT_EQ(strip.parent(), home().view().get());
     EXPECT_EQ(strip.x(), ZconfigLocation::HOME().entry("heroSelect").x);
     EXPECT_EQ(strip.y(), ZconfigLocation::HOME().entry("heroSelect").y);
