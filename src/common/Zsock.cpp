@@ -53,7 +53,14 @@ void ZsockBuffer::read(std::string_view data, const FrameHandler& onFrame) {
       continue;
     }
     append(segment);
-    if (!_bytes.empty()) _ends.push_back(_bytes.size());
+    if (_bytes.empty()) continue;
+    if (held() + 1 > MAX_BUFFERED) {
+      // Frame ends pile up behind a frame that never completes (a run of 0 bytes after a long prefix): the
+      // stream has lost its framing. This 0 ends a frame, so reading starts afresh right after it.
+      clear();
+      continue;
+    }
+    _ends.push_back(_bytes.size());
     parse(onFrame);
   }
 }
@@ -74,7 +81,7 @@ void ZsockBuffer::clear() {
 
 void ZsockBuffer::append(std::string_view part) {
   if (_skipToFrameEnd || part.empty()) return;
-  if (_bytes.size() + part.size() > MAX_BUFFERED) {
+  if (held() + part.size() > MAX_BUFFERED) {
     // No server frame is this long: the stream has lost its framing. Resume after the next frame end.
     clear();
     _skipToFrameEnd = true;

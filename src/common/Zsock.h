@@ -29,13 +29,15 @@ class Socket;
 // digits, the stream has lost its framing there: the bytes up to the next place where a 0 byte stood are
 // dropped without a word and parsing goes on after it, so only the damaged frame is lost. A server that sends
 // more than MAX_BUFFERED bytes without a complete frame is treated alike: the buffer is emptied when it would
-// grow past that size, and the bytes up to the next 0 are skipped.
+// grow past that size, and the bytes up to the next 0 are skipped. Each frame end noted counts as a byte, so a
+// long prefix followed by a flood of 0 bytes cannot grow the list of ends either.
 class ZsockBuffer {
  public:
   /// Gets each message text; the view is valid only during the call.
   using FrameHandler = std::function<void(std::string_view text)>;
 
-  /// The most bytes kept while waiting for a frame to complete: room for two of the longest server frames.
+  /// The most bytes and frame ends kept together while waiting for a frame to complete: room for two of the
+  /// longest server frames.
   static constexpr std::size_t MAX_BUFFERED = 2 * (4 + 9999);
 
   /// Takes the bytes of one data event in order and hands each complete message text to onFrame.
@@ -44,6 +46,8 @@ class ZsockBuffer {
   void clear();
   /// The number of bytes buffered and not yet parsed.
   [[nodiscard]] std::size_t size() const { return _bytes.size(); }
+  /// What the buffer holds against MAX_BUFFERED: its bytes and the frame ends noted among them.
+  [[nodiscard]] std::size_t held() const { return _bytes.size() + _ends.size(); }
 
  private:
   void append(std::string_view part);

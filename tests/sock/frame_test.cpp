@@ -167,6 +167,30 @@ TEST(ServerFrames, AStreamWithoutFrameEndsCannotGrowTheBufferWithoutBound) {
   EXPECT_EQ(handled, std::vector<std::string>{"2005|0"});
 }
 
+TEST(ServerFrames, AFloodOfFrameEndsBehindALongPrefixStaysWithinTheLimit) {
+  ZsockBuffer buffer;
+  std::vector<std::string> handled;
+  auto onFrame = [&](std::string_view text) { handled.emplace_back(text); };
+  // A prefix that announces 9999 bytes, then 50 MB of 0 bytes in pieces of every size.
+  buffer.read("9999", onFrame);
+  const std::string zeros(1 << 20, '\0');
+  std::size_t fed = 0;
+  for (std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(4096), zeros.size()}) {
+    for (int i = 0; i < 12; ++i) {
+      buffer.read(std::string_view(zeros.data(), piece), onFrame);
+      fed += piece;
+      ASSERT_LE(buffer.held(), ZsockBuffer::MAX_BUFFERED);
+    }
+  }
+  while (fed < (50u << 20)) {
+    buffer.read(zeros, onFrame);
+    fed += zeros.size();
+  }
+  EXPECT_LE(buffer.held(), ZsockBuffer::MAX_BUFFERED);
+  buffer.read("00062005|0\0"s, onFrame);
+  EXPECT_EQ(handled, std::vector<std::string>{"2005|0"});
+}
+
 TEST(ServerFrames, TheLongestServerFrameStillPasses) {
   const std::string text = "1402|0|" + std::string(9999 - 7, 'y');
   const ReadResult r = readAll({"9999", text.substr(0, 5000), text.substr(5000) + "\0"s});
