@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/store.h"
 
@@ -40,6 +43,29 @@ TEST_F(StoreTest, WrittenAndReadBack) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"zandor.json"});
   // Another name is another store.
   EXPECT_TRUE(rt::Store(folder(), "zbrisel").all().empty());
+}
+
+TEST_F(StoreTest, AwkwardValuesComeBackExactlyAsSaved) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"bom", "\xEF\xBB\xBFstart"},
+      {"onlyBom", "\xEF\xBB\xBF"},
+      {"quotes", "\"'\"''"},
+      {"backslashes", "a\\b\\\\c\\"},
+      {"controls", std::string("\0\x01\t\n\r\x1F\x7F", 7)},
+      {"separators", "a|b`c^d~e"},
+      {"chinese", "逍遥子的第一位英雄"},
+      {"long", std::string(100000, 'x') + "尾"},
+      {"\xEF\xBB\xBFkey with bom", "v"},
+      {"empty", ""},
+  };
+  {
+    rt::Store s(folder(), "zandor");
+    for (const auto& [k, v] : values) s.set(k, v);
+    ASSERT_TRUE(s.flush());
+  }
+  rt::Store back(folder(), "zandor");
+  for (const auto& [k, v] : values) EXPECT_EQ(back.get(k), v) << k;
+  EXPECT_EQ(back.all().size(), values.size());
 }
 
 TEST_F(StoreTest, FlushReplacesTheWholeFileAndMakesTheFolder) {
