@@ -11,7 +11,7 @@ constexpr int MIN_TURN_STARS = 3;
 
 }  // namespace
 
-int levelCap(const ZcardModelInterface& card) { return card.getStarLv() * 10; }
+int64_t levelCap(const ZcardModelInterface& card) { return int64_t{card.getStarLv()} * 10; }
 
 bool isAtLevelCap(const ZcardModelInterface& card) { return card.getCardLv() == levelCap(card); }
 
