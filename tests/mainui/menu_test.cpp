@@ -59,11 +59,11 @@ TEST_F(Menu, EachButtonMarksItsModuleLightsItselfPlaysTheClickAndOpensItsScreen)
   struct Case {
     std::shared_ptr<rt::Container> button;
     int module;
-    bool busyAfter;  // the home, task and troop screens take the busy overlay away; the screens not built yet leave it up
+    bool busyAfter;  // the screens built take the busy overlay away; those not built yet leave it up
   };
   const std::vector<Case> cases = {
-      {menu().btnQuest, m.quest, false},         {menu().btnBook, m.reaveMaterial, true},
-      {menu().btnReaveItem, m.reaveItem, true},  {menu().btnTroop, m.troop, false},
+      {menu().btnQuest, m.quest, false},         {menu().btnBook, m.reaveMaterial, false},
+      {menu().btnReaveItem, m.reaveItem, false}, {menu().btnTroop, m.troop, false},
       {menu().btnMall, m.mall, true},            {menu().btnHome, m.home, false},
   };
   for (const auto& c : cases) {
