@@ -1,12 +1,83 @@
 #include "ZReaveMaterial2/ZReaveMaterial2View.h"
+
+#include "ZMainUi2/ZMainUi2View.h"
+#include "ZReaveMaterial2/ZItemMix.h"
+#include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
+#include "ZReaveMaterial2/ZReaveMaterial2One.h"
+#include "common/ZArtwork.h"
+#include "common/ZProcessing.h"
+#include "common/Zcommon.h"
+#include "common/ZslipPane.h"
+#include "config/Zconfig.h"
+#include "config/ZconfigLocation.h"
+#include "data/ZitemPrototype.h"
+#include "runtime/artwork.h"
 #include "runtime/world.h"
 
 ZReaveMaterial2View& ZReaveMaterial2View::getInstance() {
   return rt::World::single<ZReaveMaterial2View>([] { return new ZReaveMaterial2View(); });
 }
 
-void ZReaveMaterial2View::show() {}
+ZReaveMaterial2View::ZReaveMaterial2View() : _view(ZArtwork::build(SYMBOL)) {
+  const auto& root = *_view;
+  _frontUi = rt::childPtr<rt::Container>(root, "frontUi");
+  _frontUi->removeFromParent();
+  _materialName = &rt::child<rt::TextField>(root, "materialName");
+  _materialName->mouseEnabled = false;
+  btnRefresh = rt::childPtr<rt::DisplayObject>(root, "btnRefresh");
+  btnRefresh->removeFromParent();
+  sprite->addChild(btnRefresh);
 
-void ZReaveMaterial2View::hide() {}
-void ZReaveMaterial2View::moveOut() {}
-void ZReaveMaterial2View::moveIn() {}
+  auto& controller = ZReaveMaterial2Controller::getInstance();
+  _connections += rt::child<rt::DisplayObject>(root, "btnBack").on(rt::ev::Click, [&controller](rt::Event& e) {
+    controller.clkBackBtn(e);
+  });
+  _connections += btnRefresh->on(rt::ev::Click, [&controller](rt::Event& e) { controller.clkReaveMaterialBtn(e); });
+
+  const auto& r = ZconfigLocation::ZreaveMaterial().entry("ZReaveMaterialUiScrollPane");
+  _scrollPane = std::make_shared<ZslipPane>();
+  Zcommon::setSlip(*_scrollPane, Zconfig::SCROLL_TYPE.ver, r.x, r.y, r.width, r.height);
+  _scrollPane->setSource(sprite);
+  _view->addChild(_scrollPane);
+  hide();
+}
+
+ZReaveMaterial2View::~ZReaveMaterial2View() = default;
+
+void ZReaveMaterial2View::show() {
+  const auto* fragment = ZitemPrototype::getObj(ZItemMix::getInstance().lastClkMaterialId);
+  _materialName->setText(fragment ? fragment->name : "");
+  auto& frame = ZMainUi2View::getInstance();
+  frame.hideAll();
+  const auto& stage = Zconfig::gameStage();
+  stage->addChild(_view);
+  stage->addChild(frame.view());
+  stage->addChild(_frontUi);
+  _view->setVisible(true);
+  _frontUi->setVisible(true);
+  frame.showNoticeBar();
+  frame.showUserInfo();
+  // A beat back chosen in the message box may have put the busy overlay up; the screen it waited for is here.
+  ZProcessing::getInstance().hide();
+}
+
+void ZReaveMaterial2View::hide() {
+  _view->setVisible(false);
+  _frontUi->setVisible(false);
+}
+
+void ZReaveMaterial2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
+
+void ZReaveMaterial2View::moveIn() { _place.moveIn(*_view, {_frontUi.get()}); }
+
+void ZReaveMaterial2View::refreshSp() { _scrollPane->setSource(sprite); }
+
+void ZReaveMaterial2View::addToSprite(const std::shared_ptr<ZReaveMaterial2One>& row) {
+  row->setX((_scrollPane->paneWidth() - row->width()) / 2);
+  sprite->addChild(row);
+}
+
+void ZReaveMaterial2View::addFreshBtn() {
+  btnRefresh->setX((_scrollPane->paneWidth() - btnRefresh->width()) / 2);
+  sprite->addChild(btnRefresh);
+}

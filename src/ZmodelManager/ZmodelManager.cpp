@@ -12,6 +12,9 @@
 #include "ZMsg2/ZMsg2Model.h"
 #include "ZReaveItem2/ZReaveItem2Controller.h"
 #include "ZReaveItem2/ZReaveItem2Model.h"
+#include "ZReaveMaterial2/ZItemMix.h"
+#include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
+#include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "Zalthetic/ZaltheticModel.h"
 #include "ZloginReward/ZloginRewardModel.h"
@@ -43,6 +46,10 @@ void ZmodelManager::clearPlayerData() {
   ZaltheticModel::getInstance().clearModelData();
   ZReaveItem2Model::getInstance().clearModelData();
   ZReaveItem2Controller::getInstance().clearModelData();
+  ZReaveMaterial2Model::getInstance().clearModelData();
+  ZReaveMaterial2Controller::getInstance().clearModelData();
+  // The book states and the fragment chosen belong to the account too.
+  ZItemMix::getInstance().clearModelData();
   // The gates opened and the chapters reached belong to the account that logged in.
   ZgateModel::getInstance().clearModelData();
   Zgate2TaskModel::getInstance().nowChapterPool.clear();
