@@ -12,6 +12,8 @@
 ZReaveItem2One::ZReaveItem2One(const std::vector<std::string>& values) {
   name = SYMBOL;
   auto face = ZArtwork::build(SYMBOL);
+  // The row carries the symbol's name, so the n-th row is found by it.
+  face->name = "face";
   _nickname = &rt::child<rt::TextField>(*face, "nickname");
   _lv = &rt::child<rt::TextField>(*face, "lv");
   _apTxt = &rt::child<rt::TextField>(*face, "apTxt");
