@@ -14,7 +14,9 @@
 #include "ZReaveItem2/ZReaveItem2Model.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "Zalthetic/ZaltheticModel.h"
+#include "ZaltheticCount/ZaltheticCountModel.h"
 #include "ZloginReward/ZloginRewardModel.h"
+#include "Zrank/ZrankModel.h"
 #include "me/ZmeModel.h"
 #include "runtime/world.h"
 
@@ -41,6 +43,8 @@ void ZmodelManager::clearPlayerData() {
   draw.goldModel.clearModelData();
   draw.silverModel.clearModelData();
   ZaltheticModel::getInstance().clearModelData();
+  ZaltheticCountModel::getInstance().clearModelData();
+  ZrankModel::getInstance().clearModelData();
   ZReaveItem2Model::getInstance().clearModelData();
   ZReaveItem2Controller::getInstance().clearModelData();
   // The gates opened and the chapters reached belong to the account that logged in.
