@@ -146,10 +146,15 @@ def run_arena(args) -> None:
         client.until(lambda: client.text("ZaltheticsUi/nowOrderId") == "当前排名：5", "the new place")
         client.tap("ZaltheticDialogUi/rightBtn")
 
-        # Place 4 only shows its troop.
+        # Place 4 only shows its troop, in the popup above the arena.
         since = server.requests()[-1]["seq"]
         client.click("ZaltheticEnemyOne[1]/comBtn")
         assert server.wait_request("1107", since=since, pump=client)["fields"] == ["500104"]
+        client.until(lambda: client.shown("ZfriendTroopUi"), "the other player's troop")
+        assert client.text("ZfriendTroopUi/apDesc") == "900~1300"
+        assert client.shown("ZaltheticsUi"), "the arena left the stage under the troop"
+        client.tap("ZfriendTroopUi/closeBtn")
+        client.until(lambda: not client.shown("ZfriendTroopUi"), "the troop closed")
 
         # The exchange tab: prestige, its countdown, and an exchange taken.
         client.tap("ZaltheticsUi/altheticRewardBtn")
@@ -210,11 +215,13 @@ def run_rankings(args) -> None:
         # A row's troop button asks for that player's troop; the answer shows it above the rankings.
         client.tap("ZrankOne/comBtn")
         assert server.wait_request("1107", pump=client)["fields"] == ["500109"]
+        client.until(lambda: client.shown("ZfriendTroopUi"), "the other player's troop")
+        assert client.text("ZfriendTroopUi/apDesc") == "900~1300"
+        assert client.shown("ZrankUi"), "the rankings left the stage under the troop"
         client.wait(300)
-        if os.path.exists(os.path.join(REPO, "artwork", "ZfriendTroopUi.json")):
-            client.until(lambda: client.shown("ZfriendTroopUi"), "the other player's troop")
-            assert client.shown("ZrankUi"), "the rankings left the stage under the troop"
-            client.shot("rankings-troop.png")
+        client.shot("rankings-troop.png")
+        client.tap("ZfriendTroopUi/closeBtn")
+        client.until(lambda: not client.shown("ZfriendTroopUi"), "the troop closed")
 
         # Opened again from home: the first tab again.
         client.tap("btnHome")
