@@ -61,7 +61,9 @@ ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
                                                                [h = std::move(handler)](rt::Event&) { h(); });
   };
   onDown("btnInstance", [] { ZgateView::getInstance().showZgateView(); });
-  onDown("btnArena", [] { ZaltheticView::getInstance().clickEnterAltheticBtn(); });
+  // The arena screen is made with the home: it must listen for the arena's messages before the first one.
+  auto& arena = ZaltheticView::getInstance();
+  onDown("btnArena", [&arena] { arena.clickEnterAltheticBtn(); });
   onDown("rankBtn", [] { ZrankView::getInstance().clickRankBtn(); });
   onDown("btnItem2", [this] { _clkItemBtn(); });
   onDown("btnActivity", [this] { _clkActivityBtn(); });

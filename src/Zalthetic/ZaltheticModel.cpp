@@ -27,6 +27,8 @@ void ZaltheticModel::initSelf(const std::vector<std::string>& fields) {
 void ZaltheticModel::initEnemy(const std::vector<std::string>& fields) {
   std::vector<std::shared_ptr<ZaltheticEnemyModelOne>> rows;
   for (std::size_t i = 1; i < fields.size(); ++i) {
+    // An empty field (a list sent with a trailing separator) is no row.
+    if (fields[i].empty()) continue;
     auto row = std::make_shared<ZaltheticEnemyModelOne>();
     row->initZaltheticEnemyOne(fields[i]);
     rows.push_back(std::move(row));

@@ -20,7 +20,8 @@ class ZaltheticModel : public rt::EventDispatcher {
 
   /// Reads the player's own arena state (the fields of 1900 after its code) and announces ALTHETIC_COUNT_DOWN.
   void initSelf(const std::vector<std::string>& fields);
-  /// Replaces the ladder rows with those of 1901, ascending by place, and announces ALTHETIC_SHOW.
+  /// Replaces the ladder rows with those of 1901, ascending by place, and announces ALTHETIC_SHOW. An empty
+  /// field is no row.
   void initEnemy(const std::vector<std::string>& fields);
 
   [[nodiscard]] uint32_t getOrderId() const { return orderId; }

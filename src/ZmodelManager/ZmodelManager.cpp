@@ -17,7 +17,9 @@
 #include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "Zalthetic/ZaltheticModel.h"
+#include "ZaltheticCount/ZaltheticCountModel.h"
 #include "ZloginReward/ZloginRewardModel.h"
+#include "Zrank/ZrankModel.h"
 #include "me/ZmeModel.h"
 #include "runtime/world.h"
 
@@ -44,6 +46,8 @@ void ZmodelManager::clearPlayerData() {
   draw.goldModel.clearModelData();
   draw.silverModel.clearModelData();
   ZaltheticModel::getInstance().clearModelData();
+  ZaltheticCountModel::getInstance().clearModelData();
+  ZrankModel::getInstance().clearModelData();
   ZReaveItem2Model::getInstance().clearModelData();
   ZReaveItem2Controller::getInstance().clearModelData();
   ZReaveMaterial2Model::getInstance().clearModelData();
