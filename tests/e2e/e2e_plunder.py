@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plunder and book mixing against the stand-in: an item plunder from the list tab to the result dialog and the
 loot card, a nemesis beaten back, and a fragment plundered from the book-mix screen and a book mixed to its
-collection. The stand-in ships no item pictures, so the client runs on an asset folder of its own with plain
-placeholder pictures. Pictures are written to <workdir>/<case>/client/ (the ones in docs/ were taken so).
+collection. The client runs on an asset folder of its own: links to the shipped one, with plain placeholder item
+pictures where the repository ships none. Pictures are written to <workdir>/<case>/client/ (the ones in docs/ were taken so).
 
     python3 tests/e2e/e2e_plunder.py --zclient build/zclient --case item --workdir /tmp/e2e
 
@@ -54,6 +54,8 @@ def asset_root(workdir: str) -> str:
     with open(os.path.join(REPO, "tools", "fixtures", "assets2", "prototype", "itemPrototype.json"), encoding="utf-8") as f:
         items = json.load(f)
     for kind, size in (("itemCardSmall", (100, 100)), ("itemCardLarge", (280, 400))):
+        if os.path.islink(os.path.join(folder, kind)):
+            continue  # the repository ships these pictures: never write through the link into the source tree
         os.makedirs(os.path.join(folder, kind), exist_ok=True)
         for item in items:
             colour = (60 + (item["itemId"] * 37) % 160, 90 + (item["itemId"] * 17) % 120, 140)

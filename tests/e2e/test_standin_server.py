@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import STANDIN, GameClient, Standin  # noqa: E402
+from harness import REPO, STANDIN, GameClient, Standin  # noqa: E402
 
 
 def scenario(**kw):
@@ -182,6 +182,44 @@ class WebTest(StandinTestCase):
                 self.assertEqual(server.http(path)[0], 404)
         served = [(e["path"], e["status"]) for e in server.events("http")]
         self.assertIn(("/assets2/prototype/heroPrototype.json", 200), served)
+
+    def test_every_fixture_row_has_its_pictures_served(self):
+        tables = os.path.join(REPO, "tools", "fixtures", "assets2", "prototype")
+
+        def rows(name):
+            with open(os.path.join(tables, name), encoding="utf-8") as f:
+                return json.load(f)
+
+        wanted = set()
+        for r in rows("heroPrototype.json"):
+            wanted |= {f"hero/{r['heroImage']}", f"card/{r['heroImage']}"}
+        for r in rows("itemPrototype.json"):
+            wanted |= {f"itemCardSmall/{r['img']}", f"itemCardLarge/{r['img']}"}
+        for r in rows("goodPrototype.json"):
+            wanted |= {f"good/s_{r['goodImg']}", f"good/l_{r['goodImg']}"}
+        for r in rows("gatePrototype.json"):
+            wanted.add(f"hero/{r['img']}")
+        for r in rows("restraintSkillPrototype.json"):
+            wanted |= {f"resSkill/s_{r['img']}", f"resSkill/l_{r['img']}"}
+        server = self.start(scenario(), fixtures=None)
+        for picture in sorted(wanted):
+            with self.subTest(picture):
+                # The client reads the same file from its own asset folder.
+                self.assertTrue(os.path.isfile(os.path.join(REPO, "assets2", picture)), picture)
+                status, body, headers = server.http(f"/assets2/{picture}")
+                self.assertEqual(status, 200)
+                self.assertEqual(headers["Content-Type"], "image/png")
+                self.assertTrue(body.startswith(b"\x89PNG\r\n\x1a\n"))
+        for path in ["/assets2/hero/missing.png", "/assets2/hero/..%2f..%2fREADME.png", "/assets2/../README.png",
+                     "/assets2/hero/hero_101.svg", "/other/hero/hero_101.png"]:
+            with self.subTest(path):
+                self.assertEqual(server.http(path)[0], 404)
+
+    def test_a_fixture_picture_comes_before_the_shipped_one(self):
+        self.write_fixture("assets2/hero/hero_101.png", b"\x89PNG\r\n\x1a\nfixture")
+        server = self.start(scenario())
+        self.assertEqual(server.http("/assets2/hero/hero_101.png")[1], b"\x89PNG\r\n\x1a\nfixture")
+        self.assertEqual(server.http("/assets2/common/game_name.png")[0], 200)
 
     def test_scenario_server_rows_and_word_list(self):
         server = self.start(scenario(servers=[{"id": 1, "name": "一区"}, {"id": 2, "name": "二区", "port": 1}],

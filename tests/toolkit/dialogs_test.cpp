@@ -5,6 +5,8 @@
 #include "common/ZProcessing.h"
 #include "common/ZTips.h"
 #include "common/Ztool.h"
+#include "common/Zcommon.h"
+#include "support/pictures.h"
 #include "common/ZArtwork.h"
 #include "runtime/artwork.h"
 #include "toolkit_fixture.h"
@@ -320,4 +322,26 @@ TEST(ToolkitArtwork, EveryDialogSymbolHasItsNamedControls) {
   EXPECT_NO_THROW(rt::child<rt::DisplayObject>(*ZArtwork::build("ZTipsUi"), "bg"));
   EXPECT_NO_THROW(rt::child<rt::TextField>(*ZArtwork::build("ZAlertUi"), "msgTF"));
   EXPECT_NO_THROW(rt::child<rt::TextField>(*ZArtwork::build("ZConfirmUi"), "msgTF"));
+}
+
+TEST_F(ToolkitTest, ArtworkPicturesComeFromTheLocalAssetFolder) {
+  rt.fetcher.files[Zcommon::getLocalResUrl("menu", "btnHome.png")] = ztest::pngBytes(40, 40);
+  rt.fetcher.files[Zcommon::getLocalResUrl("menu", "btnMall.png")] = ztest::pngBytes(40, 40);
+  auto ui = ZArtwork::build("ZMainUi");
+  auto& home = rt::child<rt::Bitmap>(rt::child<rt::DisplayObject>(*ui, "btnHome"), "mark");
+  auto& mall = rt::child<rt::Bitmap>(rt::child<rt::DisplayObject>(*ui, "btnMall"), "mark");
+  auto& quest = rt::child<rt::Bitmap>(rt::child<rt::DisplayObject>(*ui, "btnQuest"), "mark");
+  EXPECT_TRUE(home.picture().empty());
+  // A view that set its own picture before the file arrived keeps it.
+  const rt::Picture own = rt::Picture::solid(8, 8, 0x336699);
+  mall.setPicture(own);
+  rt.fetcher.deliver();
+  EXPECT_EQ(home.picture().width(), 40);
+  EXPECT_EQ(mall.picture().width(), 8);
+  // A missing file leaves the picture empty.
+  EXPECT_TRUE(quest.picture().empty());
+
+  // A tree dropped before its pictures arrive gets nothing and nothing fails.
+  ZArtwork::build("ZMainUi").reset();
+  EXPECT_NO_FATAL_FAILURE(rt.fetcher.deliver());
 }

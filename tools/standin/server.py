@@ -40,6 +40,9 @@ DIRTY_WORD_FILES = ("game_center/dirty_word_list.json", "dirty_word_list.json")
 TABLE_FOLDERS = ("assets2/prototype", "assets/prototype", "prototype", "")
 UC_LOGIN_PATH = "/php_uc/test.php"
 _TABLE_PATH = re.compile(r"(?:/([^/]*))?/prototype/([^/]+)$")
+# A picture of the asset server: <asset folder>/<category>/<file>, plain names only.
+_PICTURE_PATH = re.compile(r"/(assets2?)/([A-Za-z0-9_]+)/([A-Za-z0-9_\-]+(?:\.[A-Za-z0-9_\-]+)*\.(png|jpg))$")
+_PICTURE_TYPES = {"png": "image/png", "jpg": "image/jpeg"}
 
 
 class Recorder:
@@ -402,6 +405,15 @@ class Standin:
                 body = json.dumps(rows, ensure_ascii=False).encode("utf-8")
         return body
 
+    def picture(self, folder: str, category: str, name: str) -> bytes | None:
+        """A picture under the fixture folder, else the one the client ships in the repository's asset folder."""
+        for root in (self.fixtures, REPO_ROOT):
+            path = os.path.join(root, folder, category, name)
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    return f.read()
+        return None
+
     def web_rule(self, path: str):
         # Web rules count their uses across the server's threads.
         with self._web_lock:
@@ -492,6 +504,10 @@ def _make_handler(standin: Standin):
                 table = standin.table(name, m.group(1) or "") if TABLE_NAME.match(name) else None
                 if table is not None:
                     status, body = 200, table
+            elif (m := _PICTURE_PATH.search(path)) is not None:
+                picture = standin.picture(m.group(1), m.group(2), m.group(3))
+                if picture is not None:
+                    status, body, ctype = 200, picture, _PICTURE_TYPES[m.group(4)]
             self._record(path, query, status)
             self._answer(status, body, ctype, head)
 
