@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# ctest: e2e_arena_arena --case arena
+# ctest: e2e_arena_rankings --case rankings
+# ctest: e2e_arena_bad --case bad
 """The arena and the rankings from the home screen. Case "arena": the home's arena button opens the ladder
 with the own row among the others, a challenge is confirmed and won through the typed dialog, the statistics
 popup shows the record, and an exchange is asked for. Case "rankings": the ranking button opens the boards on

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_cards
 """The player's cards from the home screen: the catalogue with a card of it, the my-cards browser with a card of
 it and its rebirth question, pushes the catalogue cannot use, and pictures of both screens.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+# ctest: e2e_fight_movie_answer_first --case movie_answer_first
+# ctest: e2e_fight_movie_troops_first --case movie_troops_first
+# ctest: e2e_fight_still_answer_first --case still_answer_first
+# ctest: e2e_fight_still_troops_first --case still_troops_first
+# ctest: e2e_fight_other_troop --case other_troop
 """A plunder fight and its playback after the login of the demo scenario, and another player's troop.
 
 The first fight's answer (5003) and troops (5004) are pushed by the server, as they come after the preview's OK;

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# ctest: e2e_gates --case gates
+# ctest: e2e_guide --case guide
 """Gates and the beginner guide after the login of the demo scenario.
 
 gates: the home's gate button opens the gate list; entering a gate asks the server, whose cool-time question

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_home
 """After the login: the home screen in the main frame, the module menu's buttons, and a picture of it.
 
     python3 tests/e2e/e2e_home.py --zclient build/zclient --workdir /tmp/e2e

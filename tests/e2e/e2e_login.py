@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# ctest: e2e_login_exchange --case exchange
+# ctest: e2e_login_accepted --case accepted
 """The client against the stand-in server: the first-play button, the uc login and the first answers.
 
     python3 tests/e2e/e2e_login.py --zclient build/zclient --case exchange --workdir /tmp/e2e

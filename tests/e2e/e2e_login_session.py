@@ -1,4 +1,10 @@
 #!/usr/bin/env python3
+# ctest: e2e_login_session_elsewhere --case elsewhere
+# ctest: e2e_login_session_another --case another
+# ctest: e2e_login_session_refused --case refused
+# ctest: e2e_login_session_ucfail --case ucfail
+# ctest: e2e_login_session_cancelled --case cancelled
+# ctest: e2e_login_session_clock --case clock
 """The login and the account against the stand-in server, beyond the first exchange: a login elsewhere and the
 way back in, a server that refuses connections for a while, uc logins that do not get through, and the server
 clock under the peace shield.

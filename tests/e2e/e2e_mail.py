@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_mail
 """The message box after the login of the demo scenario: the unread badge, the message screen with its rows
 highest id first, a reply through the compose dialog, a friend request agreed, and a system notice that only
 closes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_new_account
 """A new player from the first-play button to the home screen, against the stand-in's new-account scenario
 (tools/standin/scenarios/new_account.json): the first-hero choice, a connection lost during it (the platform
 login runs again and the choice comes back), a refused nickname, and the accepted one that opens the game.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# ctest: e2e_plunder_item --case item
+# ctest: e2e_plunder_fragment --case fragment
 """Plunder and book mixing against the stand-in: an item plunder from the list tab to the result dialog and the
 loot card, a nemesis beaten back, and a fragment plundered from the book-mix screen and a book mixed to its
 collection. The client runs on an asset folder of its own: links to the shipped one, with plain placeholder item

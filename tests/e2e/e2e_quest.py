@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_quest
 """The quest ladder after the login of the demo scenario: the module menu's quest button opens the task screen
 with the current chapter's tasks, and a task's button sends the draw two seconds after the tap.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# ctest: e2e_startup_network --case network
+# ctest: e2e_startup_loading --case loading
 """The client's start-up against the stand-in's web side: the network check, then every data table, loaded
 behind the progress bar up to the login screen.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_train
 """Training and rebirth: from the home screen a hero card opens in the card popup, is trained with two
 sacrifices and shows the result popup; a hero at its level cap is reborn. Pictures of the sacrifice list, the
 training screen, the result popup and the rebirth look are written to <workdir>/train/client/ (the ones in docs/

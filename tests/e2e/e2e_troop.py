@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_troop
 """Arranging the troop: a hero put on a seat, an item changed, and a fight's troops filling the comparison.
 
     python3 tests/e2e/e2e_troop.py --zclient build/zclient --workdir /tmp/e2e
