@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the stand-in game and web server with its demo scenario, then the client in a window beside it
 # (under a virtual X display when there is none). Arguments go to the client. Ends the server on exit.
+# SCENARIO picks another scenario of tools/standin/scenarios/ by name (SCENARIO=new_account: a new player).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,8 +12,14 @@ if [ ! -x "$client" ]; then
   exit 1
 fi
 
+scenario="tools/standin/scenarios/${SCENARIO:-demo}.json"
+if [ ! -f "$scenario" ]; then
+  echo "run-local: no scenario $scenario (see tools/standin/scenarios/)" >&2
+  exit 1
+fi
+
 log=$(mktemp -t zclient-standin.XXXXXX)
-python3 tools/standin/server.py --scenario tools/standin/scenarios/demo.json --quiet >"$log" 2>&1 &
+python3 tools/standin/server.py --scenario "$scenario" --quiet >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$log"' EXIT
 

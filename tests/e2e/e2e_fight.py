@@ -46,7 +46,7 @@ def login(args, answer_first: bool = True):
     with open(DEMO, encoding="utf-8") as f:
         scenario = json.load(f)
     # The fight request of the again button: the server answers with the won fight.
-    scenario["rules"].append({"comment": "A plunder fight.", "code": 5003, "then": answers(answer_first, WON)})
+    scenario["rules"].insert(0, {"comment": "A plunder fight.", "code": 5003, "then": answers(answer_first, WON)})
     args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
     workdir = os.path.join(args.workdir, "client")
     settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})

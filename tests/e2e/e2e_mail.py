@@ -50,9 +50,11 @@ def run(args) -> None:
             assert not client.shown("ZHomeUi"), "the home screen stayed"
             assert not client.shown("newMsgNumBg"), "the badge stayed"
             server.wait_request("1206", pump=client)
+            # Highest id first; the rows of the other message types follow below.
             texts = row_texts(client)
-            assert texts == ["阿飞给你留言：今晚一起打副本？", "林月如想加你为好友", "铁手夺走了你的青锋剑",
-                             "系统：本周六服务器例行维护两小时", "陈风把你移出了好友列表"], texts
+            assert texts[:6] == ["阿飞给你留言：今晚一起打副本？", "林月如想加你为好友", "铁手夺走了你的青锋剑",
+                                 "系统：本周六服务器例行维护两小时", "陈风把你移出了好友列表",
+                                 "铁手夺走了你的风雷兵策残页6"], texts
             client.until(lambda: not client.shown("splash"), "the end of the splash")
             client.shot("mail.png")
 
@@ -77,7 +79,7 @@ def run(args) -> None:
             client.tap("ZMsgUi/frinedMsgNotSetBtn")
             client.wait(100)
             texts = row_texts(client)
-            assert texts == ["林月如想加你为好友", "陈风把你移出了好友列表"], texts
+            assert texts == ["林月如想加你为好友", "陈风把你移出了好友列表", "林月如同意了你的好友请求"], texts
             client.tap("ZMsgUi/responsMsgBtn")
             client.until(lambda: client.shown("ZmsgResponseUi"), "the action dialog of the request")
             assert client.text("ZmsgResponseUi/leftBtn/btnName") == "同意"

@@ -69,7 +69,7 @@ def asset_root(workdir: str) -> str:
 def login(args, case: str, rules: list[dict]):
     with open(DEMO, encoding="utf-8") as f:
         scenario = json.load(f)
-    scenario["rules"] += rules
+    scenario["rules"] = rules + scenario["rules"]
     base = os.path.join(args.workdir, case)
     args.server = server = Standin(scenario, os.path.join(base, "server"))
     workdir = os.path.join(base, "client")
