@@ -72,8 +72,7 @@ void ZChat2View::show() {
   _frontUi->setVisible(true);
   Zconfig::gameStage()->addChild(_frontUi);
 
-  _lineLayer->removeAllChildren();
-  _lines.clear();
+  while (!_lines.empty()) _dropOldest();
   _nextY = _minY;
   for (const auto& [id, text] : ZChat2Model::getInstance().getMsgPool()) addChatTextfieldPool(id, text);
 
@@ -122,7 +121,13 @@ void ZChat2View::_writeTrumpets() {
 }
 
 void ZChat2View::addChatTextfieldPool(int, const std::string& text) {
-  auto line = std::make_unique<ZchatTextfield>();
+  std::unique_ptr<ZchatTextfield> line;
+  if (_linePool.empty()) {
+    line = std::make_unique<ZchatTextfield>();
+  } else {
+    line = std::move(_linePool.back());
+    _linePool.pop_back();
+  }
   line->setText(text);
   const double h = line->height();
   if (_nextY + h <= _maxY) {
@@ -132,10 +137,7 @@ void ZChat2View::addChatTextfieldPool(int, const std::string& text) {
     _lines.push_back(std::move(line));
     return;
   }
-  if (!_lines.empty()) {
-    _lines.front()->view()->removeFromParent();
-    _lines.pop_front();
-  }
+  if (!_lines.empty()) _dropOldest();
   _nextY = _maxY;
   line->view()->setY(_maxY);
   _lineLayer->addChild(line->view());
@@ -151,10 +153,14 @@ void ZChat2View::_restack() {
     (*it)->view()->setY(top);
   }
   // Lines of unequal height may leave the oldest above the list: they go.
-  while (_lines.size() > 1 && _lines.front()->view()->y() < _minY) {
-    _lines.front()->view()->removeFromParent();
-    _lines.pop_front();
-  }
+  while (_lines.size() > 1 && _lines.front()->view()->y() < _minY) _dropOldest();
+}
+
+void ZChat2View::_dropOldest() {
+  // The view is kept for the next line: making one from the artwork costs more than filling one.
+  _lines.front()->view()->removeFromParent();
+  _linePool.push_back(std::move(_lines.front()));
+  _lines.pop_front();
 }
 
 void ZChat2View::showAndMove(const std::string& text) {

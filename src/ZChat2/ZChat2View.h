@@ -75,6 +75,7 @@ class ZChat2View {
   void _writeTrumpets();
   void _removeInput();
   void _restack();
+  void _dropOldest();
 
   std::shared_ptr<rt::Container> _view;
   std::shared_ptr<rt::Container> _frontUi;
@@ -83,6 +84,8 @@ class ZChat2View {
   rt::TextField* _txtLessTrumpet = nullptr;
   std::shared_ptr<rt::Container> _lineLayer;
   std::deque<std::unique_ptr<ZchatTextfield>> _lines;
+  // Line views that left the list, kept for reuse; never more than the list held at once.
+  std::vector<std::unique_ptr<ZchatTextfield>> _linePool;
   double _minY = 0;
   double _maxY = 0;
   double _nextY = 0;
