@@ -1,5 +1,7 @@
 #include "ZChat2/ZchatTextfield.h"
 
+#include <regex>
+
 #include "ZMsg2/Zmsg2Text.h"
 #include "common/ZArtwork.h"
 #include "runtime/artwork.h"
@@ -25,6 +27,12 @@ std::string oneLine(const std::string& text) {
   return out;
 }
 
+// The markup with every break element made a space, so a line keeps its colours on one line.
+std::string withoutBreaks(const std::string& html) {
+  static const std::regex breakTag(R"(<\s*br\s*/?\s*>)", std::regex::icase);
+  return std::regex_replace(oneLine(html), breakTag, " ");
+}
+
 }  // namespace
 
 ZchatTextfield::ZchatTextfield() : _view(ZArtwork::build(SYMBOL)) {
@@ -40,7 +48,8 @@ double ZchatTextfield::height() const { return _chatText->y() + _chatText->heigh
 void ZchatTextfield::showChatLine(rt::TextField& field, const std::string& html, double maxWidth) {
   field.setWordWrap(false);
   field.setAutoSize(rt::AutoSize::Left);
-  Zmsg2Text::show(field, html);
+  Zmsg2Text::show(field, withoutBreaks(html));
+  // Anything else that still breaks the line (a paragraph, say) leaves its plain text on one line.
   if (field.numLines() > 1) field.setText(oneLine(field.plainText()));
   if (field.width() > maxWidth) {
     const double h = field.boxHeight();

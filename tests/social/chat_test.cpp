@@ -256,9 +256,13 @@ TEST_F(Chat, HostileLinesAreShownSafelyOnOneLine) {
     EXPECT_LE(banner.height(), 2 * 46 + 20);
     rt.advance(ZChat2View::BANNER_MS + 100);
   }
-  // The capped sizes reach the field.
+  // The capped sizes reach the field; a break in a line within the subset keeps its colours.
   post(2, "<font size='200'>大</font>");
   EXPECT_EQ(screen().lines().back()->chatText().htmlText(), "<font size='28'>大</font>");
+  post(3, "<font color='#FF9900'>林月如</font>：你好<BR />再见");
+  const auto& kept = screen().lines().back()->chatText();
+  EXPECT_EQ(kept.plainText(), "林月如：你好 再见");
+  EXPECT_NE(kept.htmlText().find("#FF9900"), std::string::npos);
   // Lines without their parts: an empty push is skipped, a bad id reads as 0.
   const std::size_t before = room().getMsgPool().size();
   ZsockBusiness::handleMsg("1402|0");
