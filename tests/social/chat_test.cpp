@@ -12,9 +12,12 @@
 #include "ZChat2/ZchatTextfield.h"
 #include "ZHome2/ZHome2View.h"
 #include "ZMainUi2/ZMainUi2Controller.h"
+#include "ZMainUi2/ZMainUi2Model.h"
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZMall2/ZMall2Controller.h"
 #include "ZMall2/ZMall2Model.h"
 #include "ZMsg2/Zmsg2Text.h"
+#include "ZcustomEvent2/ZcustomEvent.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "data/Zprototype.h"
@@ -192,6 +195,17 @@ TEST_F(Chat, LeavingByAnyFullScreenSendsTheExitOnce) {
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "1401"), 1);
   EXPECT_FALSE(room().isInChat);
   EXPECT_EQ(screen().lines().size(), 2u);
+}
+
+TEST_F(Chat, TheMallButtonOverTheChatTakesTheMallsOwnWayIn) {
+  // The module menu stays above the chat screen; its mall button opens the mall through the mall's hub, whose
+  // screen leaves the room as every full screen does.
+  int shown = 0;
+  auto listening = ZMall2Controller::getInstance().on(ZcustomEvent::SHOW, [&](rt::Event&) { ++shown; });
+  enter(2);
+  tap(*ZMainUi2View::getInstance().moduleMenu.btnMall);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ZMainUi2Model::getInstance().currModule, Zconfig::moduleList.mall);
 }
 
 TEST_F(Chat, OnIosTheSendButtonWaitsWhileTheKeyboardIsUp) {
