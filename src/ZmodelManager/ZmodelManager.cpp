@@ -7,6 +7,9 @@
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zitem2/ZitemModel.h"
 #include "ZActivity/ZActivityModel.h"
+#include "ZChat2/ZChat2Model.h"
+#include "ZFriend2/ZAddFriend2Model.h"
+#include "ZFriend2/ZfriendModel.h"
 #include "ZHappyDraw/ZHappyDrawController.h"
 #include "ZMall2/ZMall2Model.h"
 #include "ZMsg2/ZMsg2Model.h"
@@ -39,6 +42,9 @@ void ZmodelManager::clearPlayerData() {
   clearModelData();
   ZTroop2Hero::removeAll();
   ZMsg2Model::getInstance().clearModelData();
+  ZfriendModel::getInstance().clearModelData();
+  ZAddFriend2Model::getInstance().clearModelData();
+  ZChat2Model::getInstance().clearModelData();
   ZMall2Model::getInstance().clearModelData();
   ZActivityModel::getInstance().clearModelData();
   ZloginRewardModel::getInstance().clearModelData();

@@ -12,6 +12,7 @@
 #include "ZChat2/ZChat2Controller.h"
 #include "ZEvent/ZEvent.h"
 #include "ZFriend2/ZAddFriend2Controller.h"
+#include "ZFriend2/ZAddFriend2View.h"
 #include "ZFriend2/ZfriendModel.h"
 #include "ZHappyDraw/ZHappyDrawController.h"
 #include "ZJoin91.h"
@@ -250,6 +251,9 @@ void ZsockBusiness::dispatch(std::string_view text, const Table& table) {
   if (!isSuccess(fields) && !(result && *result == NO_FRAGMENT_WON) && code != ZsrvCode::INPUT_NICKNAME) {
     table.errorTip.call(code, {result ? *result : std::string()});
     if (code == ZsrvCode::QUEST_LUCKY_DRAW) table.questError.call(code, fields);
+    if (const auto failed = table.errorRoutes.find(code); failed != table.errorRoutes.end()) {
+      for (const Handler& handler : failed->second) handler.call(code, fields);
+    }
     return;
   }
 
@@ -512,9 +516,16 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
                                       [](const Fields& f) { ZMall2Controller::getInstance().handleAddCash(f); })});
   route({C::FRIEND_LOGIN_MSG}, {onFields("ZfriendModel::initZfriendModel",
                                          [](const Fields& f) { ZfriendModel::getInstance().initZfriendModel(f); })});
-  route({C::FRIEND_GET_FRIEND_LIST, C::FRIEND_SEARCH_FRIEND},
+  route({C::FRIEND_GET_FRIEND_LIST},
+        {onFields("ZAddFriend2Controller::handAddFriendList",
+                  [](const Fields& f) { ZAddFriend2Controller::getInstance().handAddFriendList(f); }),
+         plain("ZAddFriend2View::enableRefresh", [] { ZAddFriend2View::getInstance().enableRefresh(); })});
+  route({C::FRIEND_SEARCH_FRIEND},
         {onFields("ZAddFriend2Controller::handAddFriendList",
                   [](const Fields& f) { ZAddFriend2Controller::getInstance().handAddFriendList(f); })});
+  // The refresh button waits for the answer of its list; a failed one arms it again as well.
+  t.errorRoutes[C::FRIEND_GET_FRIEND_LIST] = {
+      plain("ZAddFriend2View::enableRefresh", [] { ZAddFriend2View::getInstance().enableRefresh(); })};
   route({C::MSG_LOGIN_ALL_MSG},
         {onFields("ZMsg2Model::initZMsg2Model", [](const Fields& f) { ZMsg2Model::getInstance().initZMsg2Model(f); })});
   route({C::MSG_NEW_MSG_NUM}, {onFields("ZMsg2Controller::handChangeNewMsgNum", [](const Fields& f) {

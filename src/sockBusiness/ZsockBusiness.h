@@ -48,6 +48,9 @@ class ZsockBusiness {
     Handler challengesOut;
     /// The error toast of a failed result; its fields hold the result field alone ("" when there was none).
     Handler errorTip;
+    /// By server code, the handlers that also learn of a failed result of that code, after its toast; they get
+    /// the message's fields as they came.
+    std::map<unsigned, std::vector<Handler>> errorRoutes;
   };
 
   /// Seconds after an accepted login answer during which another one is dropped.

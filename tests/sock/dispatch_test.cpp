@@ -54,6 +54,9 @@ class Recording {
     for (auto& [code, handlers] : _table.routes) {
       for (ZsockBusiness::Handler& h : handlers) record(h);
     }
+    for (auto& [code, handlers] : _table.errorRoutes) {
+      for (ZsockBusiness::Handler& h : handlers) record(h);
+    }
   }
 
   std::vector<Call> dispatch(const std::string& text) {
@@ -129,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"ZHappyDrawController::handleLoginDrawData(code, fields)", 2401, {"0", "3"}}}},
         // Any other failure is a toast and nothing else.
         RuleCase{"a failed chat line", "1402|-15001", {{errorToast(), 1402, {"-15001"}}}},
+        RuleCase{"a failed friend suggestion list also arms the refresh again",
+                 "1101|-13000",
+                 {{errorToast(), 1101, {"-13000"}}, {"ZAddFriend2View::enableRefresh", 1101, {"-13000"}}}},
+        RuleCase{"a failed search does not", "1102|-13000", {{errorToast(), 1102, {"-13000"}}}},
         RuleCase{"a result that is no number fails", "2025|abc", {{errorToast(), 2025, {"abc"}}}},
         RuleCase{"no result field at all fails", "2025", {{errorToast(), 2025, {""}}}},
         RuleCase{"an empty text: code 0 and no result", "", {{errorToast(), 0, {""}}}},
@@ -289,7 +296,8 @@ TEST(DispatchTable, RoutesEveryCodeToItsHandlers) {
       {{C::MALL_USE_GOOD}, {"ZMall2Controller::handleGoodUse"}},
       {{C::MALL_UPD_NO_WAR_CD}, {"ZmeController::handleNoWarCdUpd"}},
       {{C::FRIEND_LOGIN_MSG}, {"ZfriendModel::initZfriendModel"}},
-      {{C::FRIEND_GET_FRIEND_LIST, C::FRIEND_SEARCH_FRIEND}, {"ZAddFriend2Controller::handAddFriendList"}},
+      {{C::FRIEND_GET_FRIEND_LIST}, {"ZAddFriend2Controller::handAddFriendList", "ZAddFriend2View::enableRefresh"}},
+      {{C::FRIEND_SEARCH_FRIEND}, {"ZAddFriend2Controller::handAddFriendList"}},
       {{C::FRIEND_TROOP_MSG}, {"ZfriendTroopModel::initZfriendTroopModel"}},
       {{C::MSG_LOGIN_ALL_MSG}, {"ZMsg2Model::initZMsg2Model"}},
       {{C::MSG_NEW_MSG_NUM}, {"ZMsg2Controller::handChangeNewMsgNum"}},

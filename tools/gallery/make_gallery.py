@@ -43,6 +43,9 @@ SCREENS = [
     ("arena", "Arena"),
     ("rankings", "Rankings"),
     ("mail", "Message box"),
+    ("friends", "Friends"),
+    ("add-friend", "Adding friends"),
+    ("chat", "World chat"),
 ]
 
 
@@ -153,6 +156,21 @@ class Walk:
 
             client.tap("btnMsg")
             self.shot(client, "mail", "ZMsgUi")
+            self.home(client)
+
+            client.tap("ZHomeUi/btnFriends")
+            self.shot(client, "friends", "ZFriendUi")
+            client.tap("ZFriendUi/btnAddFriend")
+            self.shot(client, "add-friend", "ZAddFriendUi")
+            self.home(client)
+
+            # A line of the player's own, posted back by the room, flies as a banner above the chat.
+            client.tap("ZHomeUi/btnChat")
+            client.until(lambda: client.shown("ZChatUi"), "the chat screen")
+            client.type("chatInput", "有人一起打黑风寨吗？")
+            client.tap("ZChatUi/chatSendBtn")
+            client.until(lambda: client.find("ZchatMsgTextOne[4]"), "the line posted back")
+            self.shot(client, "chat", "ZChatUi", settle_ms=1000)
             self.home(client)
 
     def run(self):
