@@ -7,15 +7,16 @@
 """A plunder fight and its playback after the login of the demo scenario, and another player's troop.
 
 The first fight's answer (5003) and troops (5004) are pushed by the server, as they come after the preview's OK;
-the result dialog's again button then fights once more, and the server answers that request with both messages.
-Each fight case runs with the battle animation on or off (the settings switch) and with the answer before or
-after the troops:
+the result dialog's again button then fights once more, and the server holds its answer to that request until
+the test has seen the dialog go, then sends both messages. Each fight case runs with the battle animation on or
+off (the settings switch) and with the answer before or after the troops. The result dialog is left through the
+troop comparison (answer first) or its close button (troops first):
 
     python3 tests/e2e/e2e_fight.py --zclient build/zclient --workdir /tmp/e2e --case movie_answer_first
 
 Cases: movie_answer_first, movie_troops_first, still_answer_first, still_troops_first, other_troop. Exit status
 0 passes, 1 fails. Pictures are written to <workdir>/<case>/client/ (fight.png, fight-result.png,
-other-troop.png).
+troop-match.png, other-troop.png).
 """
 
 from __future__ import annotations
@@ -42,11 +43,11 @@ def answers(answer_first: bool, answer: str, after: int = 60):
     return [{"send": first}, {"send": second, "after": after}]
 
 
-def login(args, answer_first: bool = True):
+def login(args):
     with open(DEMO, encoding="utf-8") as f:
         scenario = json.load(f)
-    # The fight request of the again button: the server answers with the won fight.
-    scenario["rules"].insert(0, {"comment": "A plunder fight.", "code": 5003, "then": answers(answer_first, WON)})
+    # The fight request of the again button: the test pushes the answer once it has checked the screen.
+    scenario["rules"].insert(0, {"comment": "A plunder fight, answered by the test.", "code": 5003, "then": []})
     args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
     workdir = os.path.join(args.workdir, "client")
     settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
@@ -58,17 +59,13 @@ def login(args, answer_first: bool = True):
     return server, client
 
 
-def sent(server, prefix: str) -> list[dict]:
-    return [e for e in server.events("sent") if e.get("text", "").startswith(prefix)]
-
-
 def frame_x(client) -> float:
     return client.find("moduleMenu")["x"]
 
 
 def fight_case(movie: bool, answer_first: bool):
     def run(args) -> None:
-        server, client = login(args, answer_first)
+        server, client = login(args)
         with server, client:
             if not movie:
                 client.tap("btnSetting")
@@ -80,22 +77,20 @@ def fight_case(movie: bool, answer_first: bool):
             home_x = frame_x(client)
 
             for answer in (LOST, WON):
-                troops_sent = len(sent(server, "5004|"))
-                if answer == LOST:
-                    server.push(answers(answer_first, LOST))
-                else:
+                if answer == WON:
                     before = len(server.requests(5003))
                     client.tap("ZBattleFailUi/btnAtkAgain")
                     server.wait_event(lambda: server.requests(5003)[before:], "the fight again", pump=client)
                     assert not client.shown("ZBattleFailUi"), "the result stayed on the again button"
-                assert not client.shown("ZBattlePreviewUi"), "the again button opened the preview"
-                # Both messages are out (the second 60 ms after the first) and in.
-                server.wait_event(lambda: sent(server, "5004|")[troops_sent:], "the troops", pump=client)
-                client.wait(200)
+                    assert not client.shown("ZBattlePreviewUi"), "the again button opened the preview"
+                # Both messages go out, the second 60 ms after the first; the client is stepped until it has
+                # taken them, whatever the load of the machine.
+                server.push(answers(answer_first, answer))
                 if movie:
                     # The screens leave the stage and the movie runs; the result waits for its end.
-                    assert frame_x(client) >= 10000, frame_x(client)
-                    assert client.shown("battleBg") and client.shown("left.png"), client.tree()
+                    client.until(lambda: frame_x(client) >= 10000, "the screens to leave for the movie", timeout=10)
+                    client.until(lambda: client.shown("battleBg") and client.shown("left.png"), "the movie",
+                                 timeout=10)
                     assert not client.shown("ZBattleFailUi"), "the result came before the end of the movie"
                     client.wait(1000)
                     if answer == LOST:
@@ -115,8 +110,26 @@ def fight_case(movie: bool, answer_first: bool):
                     client.shot("fight-result.png")
             # The won fight's silver is on the account: 28000 - 35 + 80.
             assert client.text("moneyTxt") in (None, "28045"), client.text("moneyTxt")
-            client.tap("ZBattleFailUi/btnClose")
-            assert not client.shown("ZBattleFailUi")
+            if answer_first:
+                # The comparison of the last fight's troops takes the result dialog's place.
+                client.tap("ZBattleFailUi/btnTroopMatch")
+                client.until(lambda: client.shown("ZTroopMatchUi"), "the troop comparison")
+                assert not client.shown("ZBattleFailUi"), "the result stayed under the comparison"
+                nicks = (client.text("ZTroopMatchUi/atkNick"), client.text("ZTroopMatchUi/defNick"))
+                assert nicks == ("逍遥子", "敌"), nicks
+                assert (client.text("ZTroopMatchUi/atkTotalAp"), client.text("ZTroopMatchUi/defTotalDp")) == \
+                    ("900", "700")
+                rows = visible_nodes(client.tree("ZTroopMatchUi"), name="ZTroopMatchOneUi")
+                assert len(rows) == 2, rows
+                first = client.text("ZTroopMatchOneUi/atkHeroNick")
+                assert first == "普·秦远山", first
+                client.wait(300)
+                client.shot("troop-match.png")
+                client.tap("ZTroopMatchUi/btnClose")
+                assert not client.shown("ZTroopMatchUi") and not client.shown("ZBattleFailUi")
+            else:
+                client.tap("ZBattleFailUi/btnClose")
+                assert not client.shown("ZBattleFailUi")
             assert not server.events("error"), server.events("error")
 
     return run

@@ -1,15 +1,11 @@
 #!/usr/bin/env python3
 # ctest: e2e_gates --case gates
-# ctest: e2e_guide --case guide
-"""Gates and the beginner guide after the login of the demo scenario.
+"""Gates after the login of the demo scenario.
 
 gates: the home's gate button opens the gate list; entering a gate asks the server, whose cool-time question
 shows in the typed dialog; starting again opens the gate's new chapter on the task screen; the four tasks are
 drawn (one of them lost once and retried from the typed dialog), the fifth opens the chapter reward, and the
 free reward is taken.
-
-guide: the server starts the beginner guide; each step is passed by tapping through its hole, and each tap must
-land on the control the step names.
 
     python3 tests/e2e/e2e_gates.py --zclient build/zclient --workdir /tmp/e2e --case gates
 
@@ -175,41 +171,5 @@ def run_gates(args) -> None:
         client.until(lambda: client.shown("ZgateUi"), "the gate list again")
 
 
-def run_guide(args) -> None:
-    rules = [{"code": 2003, "match": {"0": "1"},
-              "then": [{"send": "2003|0|60|0`0|1`3|400`28100|1`${f1}`${f2}`${f3}"}]}]
-    server = start(args, scenario(["2022|0"], rules))
-    with server, login(args, server) as client:
-        def arrow():
-            if not client.shown("ZbeginnerArrow"):
-                return None
-            a = client.tree("ZbeginnerArrow")
-            return (a["x"], a["y"])
-
-        def step(hole_path: str, control: str, arrow_at):
-            client.until(lambda: arrow() == arrow_at, f"the guide's arrow at {arrow_at}")
-            hit = client.tap(hole_path)
-            assert control in hit.split("/"), f"the tap through the hole hit {hit}, not {control}"
-
-        # Step 1 over the quest button; a tap beside the hole is the mask's.
-        client.until(lambda: arrow() == (130, 730), "the first step")
-        assert "guildMask" in client.tap("moduleMenu/btnHome"), "a tap outside the hole got through"
-        step("moduleMenu/btnQuest", "btnQuest", (130, 730))
-        client.until(lambda: client.shown("ZQuestUi"), "the task screen")
-        # Steps 2 and 3 over the second task's draw button; each draw's answer brings the next step.
-        client.until(lambda: arrow() == (482, 424), "the second step")
-        client.shot("guide-draw.png")
-        step("ZQuestUi/btnLuckyDraw[2]", "btnLuckyDraw", (482, 424))
-        client.wait(2100)
-        assert server.wait_request("2003", pump=client)["fields"] == ["1", "1", "1", "2"]
-        step("ZQuestUi/btnLuckyDraw[2]", "btnLuckyDraw", (482, 424))
-        client.wait(2100)
-        # Step 4 over the troop button.
-        step("moduleMenu/btnTroop", "btnTroop", (420, 740))
-        # The troop screen's own steps follow from here.
-        client.until(lambda: arrow() == (215, 0), "the troop screen's first step")
-        assert not server.events("error"), server.events("error")
-
-
 if __name__ == "__main__":
-    sys.exit(run_cases({"gates": run_gates, "guide": run_guide}, default="gates"))
+    sys.exit(run_cases({"gates": run_gates}, default="gates"))

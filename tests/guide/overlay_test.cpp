@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "guide_fixture.h"
@@ -101,6 +103,41 @@ TEST_F(OverlayTest, TheStageShowsUnchangedInTheHoleAndAtThirtyPercentAroundIt) {
   EXPECT_EQ(grey(170, 921), 0xFF);
   EXPECT_NEAR(grey(600, 40), 0xFF * 0.3, 2);
   EXPECT_NEAR(grey(170 + 60, 921), 0xFF * 0.3, 2);
+}
+
+TEST_F(OverlayTest, NoStepsDialogOrArrowLiesOverItsOwnHole) {
+  // The dialog and the arrow take taps: wherever they lie over a step's hole, the control there cannot be
+  // reached. Taps across the inner part of each hole of the three guides must all get through.
+  Beneath beneath;
+  Zconfig::gameStage()->addChild(beneath.shape);
+  auto checkHole = [&](const std::string& step) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(overlayUp());
+    const auto h = hole();
+    for (int k = 0; k < 8; ++k) {
+      for (double part : {0.0, 0.4, 0.7}) {
+        const double angle = k * std::numbers::pi / 4;
+        const double x = h[0] + part * h[2] * std::cos(angle), y = h[1] + part * h[2] * std::sin(angle);
+        const int before = beneath.clicks;
+        tapAt(x, y);
+        EXPECT_EQ(beneath.clicks - before, 1) << "a tap at (" << x << ", " << y << ") was taken";
+      }
+    }
+  };
+  ZsockBusiness::handleMsg("2022|0");
+  checkHole("main step 1");
+  for (int n = 2; n <= 8; ++n) {
+    control().doBenginnerGuild(n);
+    checkHole("main step " + std::to_string(n));
+  }
+  model().enableReaveItemGuide();
+  control().doReaveItemGuideIfNeed();
+  checkHole("plunder step");
+  model().enableReaveMaterialGuide();
+  for (int n = 1; n <= 3; ++n) {
+    control().doReaveMaterialGuideIfNeed();
+    checkHole("fragment step " + std::to_string(n));
+  }
 }
 
 TEST_F(OverlayTest, FinishingWithNothingUpChangesNothing) {

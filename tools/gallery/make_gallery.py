@@ -39,6 +39,7 @@ SCREENS = [
     ("troop", "Troop"),
     ("plunder", "Item plunder"),
     ("fight", "Fight"),
+    ("troop-match", "Troop comparison"),
     ("book-mix", "Book mixing"),
     ("arena", "Arena"),
     ("rankings", "Rankings"),
@@ -133,6 +134,10 @@ class Walk:
             client.until(lambda: client.shown("ZCardUi") or client.shown("ZBattleFailUi"), "the fight's end",
                          timeout=60)
             client.wait(3000)
+            # The fight's troops side by side: from the result dialog of a lost fight, or the won card's button.
+            client.tap("ZBattleFailUi/btnTroopMatch" if client.shown("ZBattleFailUi") else "ZCardUi/troopVsBtn")
+            self.shot(client, "troop-match", "ZTroopMatchUi")
+            client.tap("ZTroopMatchUi/btnClose")
             for button in ("ZCardUi/closeRightDown", "ZBattleFailUi/btnClose"):
                 if client.shown(button):
                     client.tap(button)
