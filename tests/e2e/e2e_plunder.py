@@ -103,6 +103,8 @@ def item_case(args) -> None:
 
         client.tap("ZRIOne[1]/btnFight")
         client.until(lambda: client.shown("ZBattlePreviewUi"), "the fight preview")
+        client.wait(300)
+        client.shot("fight-preview.png")
         client.tap("ZBattlePreviewUi/btnOk")
         fight = server.wait_request("5003", pump=client)
         assert fight["fields"] == ["31"], fight

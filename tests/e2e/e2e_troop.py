@@ -146,9 +146,8 @@ def run(args) -> None:
             client.until(lambda: client.shown("ZTroopUi"), "the troop screen after the item change")
             client.until(lambda: client.find("troopCardInfo/btnWeapon/equipPicture"), "the sword in its box")
 
-            # A fight's troops fill the comparison without opening it; the screen stays as it was.
-            # NOTE: the buttons that open the comparison (the fight result, the typed dialog, a won fragment's
-            # card) are not built yet, so the player cannot open it here.
+            # A fight's troops fill the comparison without opening it; the screen stays as it was (the fight
+            # test opens it from the result dialog).
             server.push({"code": 5004, "result": "0", "data": TROOPS})
             client.wait(500)
             assert not client.shown("ZTroopMatchUi"), "the comparison opened by itself"

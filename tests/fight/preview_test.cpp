@@ -9,9 +9,7 @@
 #include "ZBattlePreview2/ZBattlePreview2Model.h"
 #include "ZBattlePreview2/ZBattlePreview2View.h"
 #include "ZReaveItem2/ZReaveItem2Model.h"
-#include "ZHome2/ZHome2View.h"
 #include "fight/fight_fixture.h"
-#include "runtime/render.h"
 
 namespace {
 
@@ -114,22 +112,6 @@ TEST_F(Preview, TheFrameMovesItOffTheStageAndBack) {
   EXPECT_DOUBLE_EQ(view().view()->x(), x);
   ZMainUi2View::getInstance().hideAll();
   EXPECT_FALSE(view().view()->visible());
-}
-
-}  // namespace
-
-namespace {
-
-// Not a check: run with --gtest_also_run_disabled_tests --gtest_filter='*PreviewPicture*' to draw the preview
-// over the home screen into docs/fight-preview.png. Drive mode cannot reach the preview before the plunder
-// screens show their rows.
-TEST_F(Preview, DISABLED_PreviewPicture) {
-  ZHome2View::getInstance().show();
-  view().setParams({"7", "18", "铁血狂刀", "900", "700", "120", "12", "900", "50", "10", "150"});
-  view().show(1);
-  rt::Renderer r;
-  r.render(rt.stage);
-  ASSERT_TRUE(r.savePng(std::string(ZCLIENT_SOURCE_DIR) + "/docs/fight-preview.png"));
 }
 
 }  // namespace
