@@ -23,7 +23,6 @@ and so on; the ones in docs/guide/ were taken so).
 
 from __future__ import annotations
 
-import copy
 import json
 import math
 import os
@@ -52,16 +51,6 @@ STEP = {
     "fragment-2": ((131, 575), (175, 805), 100),
     "fragment-3": ((504, 116), (547, 320), 80),
 }
-
-# The new account's first hero (instance 1001) on seat 1 of three, a second hero (1002) free, seat 2 empty.
-HEROES = ["${hero}`1001`1`0`100`1`普`100`150`80`120`1~1`", "102`1002`1`0`100`3`普`90`130`70`110``"]
-QUESTS = ["1`1^1~1~0~3^2~1~0~4^3~1~0~5"]
-
-
-def troop(seats: str, totals: list[str]) -> list[dict]:
-    return [{"send": {"code": 4003, "result": "0", "data": ["3`2", seats]}},
-            {"send": {"code": 4002, "result": "0", "data": totals}}]
-
 
 def arrow(client: Zclient):
     if not client.shown("ZbeginnerArrow"):
@@ -102,23 +91,9 @@ def start(args, scenario: dict, assets: bool = False) -> tuple[Standin, Zclient]
 
 
 def main_scenario() -> dict:
+    """The new account of the stand-in: after the nickname its cards, quests and troop, then the guide's start."""
     with open(NEW_ACCOUNT, encoding="utf-8") as f:
-        s = copy.deepcopy(json.load(f))
-    # The accepted nickname brings the new account's cards, quests and troop, then the guide's start.
-    named = next(r for r in s["rules"] if r["code"] == 2019 and "matchRe" in r)
-    named["then"] = [t for t in named["then"] if t.get("send", {}).get("code") != 4003] + [
-        {"send": {"code": 7001, "result": "0", "data": HEROES}},
-        {"send": {"code": 2009, "result": "0", "data": QUESTS}},
-        *troop("1^1001^0^0^0^0`2^0^0^0^0^0", ["150", "100", "120", "80"]),
-        {"send": {"code": 2022, "result": "0", "data": []}},
-    ]
-    s["rules"] = [
-        {"code": 2003, "then": [{"send": "2003|0|60|0`0|1`3|400`5100|1`${f1}`${f2}`${f3}"}]},
-        {"code": 4000, "then": [{"send": {"code": 4000, "result": "0", "data": []}},
-                                *troop("1^1001^0^0^0^0`2^1002^0^0^0^0", ["250", "180", "200", "150"])]},
-        {"code": 2022, "then": []},
-    ] + s["rules"]
-    return s
+        return json.load(f)
 
 
 def run_main(args) -> None:
