@@ -103,6 +103,12 @@ void ZMall2One::_loadPicture() {
     if (alive.expired() || url != _wantedUrl) return;
     _picture = std::make_shared<rt::Bitmap>(picture);
     _picture->setPos(0, 0);
+    // The picture fills the artwork's frame of the box, whatever size it was drawn at.
+    if (!_goodImg->children().empty() && _picture->width() > 0 && _picture->height() > 0) {
+      const rt::DisplayObject& frame = *_goodImg->children().front();
+      _picture->setWidth(frame.width());
+      _picture->setHeight(frame.height());
+    }
     _goodImg->addChild(_picture);
   });
 }

@@ -284,6 +284,11 @@ TEST_F(MallScreen, ThePictureOpensTheGoodPopupWithItsBuyButtonAndArrivesInTheBox
   auto& box = rt::child<rt::Container>(*pkg.view(), "goodImg");
   EXPECT_EQ(box.numChildren(), 2);
   EXPECT_EQ(pkg.picture()->parent(), &box);
+  // A picture of any size fills the artwork's frame at the box's origin.
+  const rt::DisplayObject& frame = *box.children().front();
+  EXPECT_EQ(pkg.picture()->x(), 0);
+  EXPECT_EQ(pkg.picture()->width(), frame.width());
+  EXPECT_EQ(pkg.picture()->height(), frame.height());
   // A row without a picture name asks for none and keeps only the artwork.
   EXPECT_EQ(rt::child<rt::Container>(*row(3, 50).view(), "goodImg").numChildren(), 1);
 
