@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# ctest: e2e_mall_buy --case buy
+# ctest: e2e_mall_noshop --case noshop
 """The mall and the recharge list after the login of the demo scenario.
 
     python3 tests/e2e/e2e_mall.py --zclient build/zclient --workdir /tmp/e2e --case buy
@@ -10,8 +12,8 @@ toast; an empty goods list and a good the table lacks leave the screen as it was
 desktop build opens the web shop page of the settings and creates no order. noshop: the same build without a
 web shop address says that recharging is not available and creates no order.
 
-Exit status 0 passes, 1 fails, 77 skips. Pictures of the mall and of the recharge list are written to
-<workdir>/<case>/client/mall.png and recharge.png.
+Exit status 0 passes, 1 fails. Pictures of the mall and of the recharge list are written to
+<workdir>/mall_<case>/client/mall.png and recharge.png.
 """
 
 from __future__ import annotations
@@ -22,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
 
 DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
 
@@ -38,8 +40,6 @@ MALL_RULES = [
 
 
 def start(args, overrides: dict):
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZMallUi.json")):
-        raise Skip("the mall screen's artwork (artwork/ZMallUi.json) is not built yet")
     with open(DEMO, encoding="utf-8") as f:
         scenario = json.load(f)
     scenario["rules"] = MALL_RULES + scenario["rules"]
@@ -165,4 +165,4 @@ def noshop(args) -> None:
 
 
 if __name__ == "__main__":
-    sys.exit(run_cases({"buy": buy, "noshop": noshop}, default="buy"))
+    sys.exit(run_cases({"buy": buy, "noshop": noshop}, "mall_", default="buy"))
