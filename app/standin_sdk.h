@@ -18,6 +18,7 @@ class StandinSdk final : public rt::PlatformSdk {
   void login(std::function<void(bool ok, const std::string& sessionId)> done) override;
   void showToolbar(double, double) override {}
   void pay(const std::map<std::string, std::string>&) override {}
+  bool paysOrders() const override { return false; }
 
  private:
   std::string sessionId_;

@@ -30,6 +30,8 @@ class PlatformSdk {
   virtual void login(std::function<void(bool ok, const std::string& sessionId)> done) = 0;
   virtual void showToolbar(double x, double y) = 0;
   virtual void pay(const std::map<std::string, std::string>& order) = 0;
+  /// Whether pay reaches a payment service at all; a stand-in without one answers false.
+  [[nodiscard]] virtual bool paysOrders() const { return true; }
 };
 
 // Events: ev::Activate, ev::Deactivate, ev::KeyDown (keyCode KeyBack for the back key).

@@ -12,6 +12,7 @@
 #include "ZProductStore/ZProductStoreController.h"
 #include "ZcustomEvent2/ZcustomEvent.h"
 #include "ZinitLoading.h"
+#include "common/ZProcessing.h"
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
@@ -116,6 +117,8 @@ void ZMall2Controller::handleAddCash(const Fields& fields) {
 }
 
 void ZMall2Controller::handleOrderCreation(const Fields& fields) {
+  // The app-store build keeps its recharge list under the busy overlay until the order's answer.
+  if (Zconfig::platformId == ZconfigGame::platform.official_app.id) ZProcessing::getInstance().hide();
   if (!ZsockBusiness::isSuccess(fields)) {
     showResult(fields);
     return;
@@ -157,4 +160,8 @@ void ZMall2Controller::clkPayForMoneyBtn(rt::Event*) {
   ZMall2Pay::getInstance().show();
 }
 
-void ZMall2Controller::openWebShop() { (void)rt::app().openUrl(Zconfig::webShopURL); }
+bool ZMall2Controller::openWebShop() {
+  if (!rt::isWebAddress(Zconfig::webShopURL)) return false;
+  (void)rt::app().openUrl(Zconfig::webShopURL);
+  return true;
+}

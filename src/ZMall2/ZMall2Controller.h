@@ -34,8 +34,9 @@ class ZMall2Controller : public rt::EventDispatcher {
   void clkPayForMoneyBtn(rt::Event* event = nullptr);
 
   /// Opens the web shop page of the deployment in the browser, for the recharge of the desktop build, which asks
-  /// the game server for no order. A failure to open it is ignored.
-  void openWebShop();
+  /// the game server for no order. False, and nothing opened, when the settings name no http or https shop
+  /// address; a browser that fails to open the page is not reported.
+  [[nodiscard]] bool openWebShop();
 
  private:
   ZMall2Controller();

@@ -64,7 +64,7 @@ TEST_F(Menu, EachButtonMarksItsModuleLightsItselfPlaysTheClickAndOpensItsScreen)
   const std::vector<Case> cases = {
       {menu().btnQuest, m.quest, false},         {menu().btnBook, m.reaveMaterial, false},
       {menu().btnReaveItem, m.reaveItem, false}, {menu().btnTroop, m.troop, false},
-      {menu().btnMall, m.mall, true},            {menu().btnHome, m.home, false},
+      {menu().btnMall, m.mall, false},           {menu().btnHome, m.home, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button->name);
@@ -125,7 +125,8 @@ TEST_F(Menu, ShowCurrModuleOpensTheCurrentModuleAgain) {
   ZMainUi2Model::getInstance().currModule = Zconfig::moduleList.mall;
   ZMainUi2View::getInstance().showCurrModule();
   EXPECT_EQ(mallShows, 1);
-  EXPECT_TRUE(busy());
+  // The mall screen took away the busy overlay of the mall button.
+  EXPECT_FALSE(busy());
   EXPECT_EQ(lit(), std::vector<std::string>{"btnMall"});
 
   // A value that names no module opens nothing.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,13 +236,13 @@ TEST_F(Mall, UcPaysTheOrderThroughThePlatformSdk) {
 TEST_F(Mall, TheDesktopRechargeOpensTheWebShop) {
   const std::string kept = Zconfig::webShopURL;
   Zconfig::webShopURL = "http://127.0.0.1:7080/shop";
-  controller().openWebShop();
+  EXPECT_TRUE(controller().openWebShop());
   EXPECT_EQ(rt.app.openedUrls, (std::vector<std::string>{"http://127.0.0.1:7080/shop"}));
   EXPECT_TRUE(requests().empty());
 
   // A shop that does not open is passed over.
   rt.app.urlOpener = [](const std::string&) { return false; };
-  controller().openWebShop();
+  EXPECT_TRUE(controller().openWebShop());
   EXPECT_EQ(rt.app.openedUrls.size(), 2u);
   Zconfig::webShopURL = kept;
 }
@@ -261,7 +262,10 @@ TEST_F(Mall, TheFirstMallEventMakesTheMallScreenWhichAsksForTheCountsOnce) {
                            ZcustomEvent::MOVE_IN, ZcustomEvent::SHOW}) {
     controller().dispatchEvent(ZcustomEventManager::getInstance().getCostomEvent(type));
   }
-  EXPECT_EQ(requests(), (std::vector<std::string>{"9000"}));
+  // SHOW opens the mall, whose hideAll makes the frame's other screens too; they send their own requests.
+  const std::vector<std::string> sent = requests();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "9000"), 1);
+  EXPECT_EQ(sent.front(), "9000");
 }
 
 }  // namespace

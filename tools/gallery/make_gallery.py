@@ -47,6 +47,8 @@ SCREENS = [
     ("friends", "Friends"),
     ("add-friend", "Adding friends"),
     ("chat", "World chat"),
+    ("mall", "Mall"),
+    ("recharge", "Recharge list"),
 ]
 
 
@@ -176,6 +178,18 @@ class Walk:
             client.tap("ZChatUi/chatSendBtn")
             client.until(lambda: client.find("ZchatMsgTextOne[4]"), "the line posted back")
             self.shot(client, "chat", "ZChatUi", settle_ms=1000)
+            self.home(client)
+
+            # The items tab, where the owned counts and the use buttons show, once the chat's banner has flown by.
+            client.wait(8000)
+            client.tap("moduleMenu/btnMall")
+            client.until(lambda: client.shown("ZMallUi"), "the mall screen")
+            client.tap("ZMallUi/btnMallItem")
+            self.shot(client, "mall", "ZMallUi", settle_ms=1500)
+            client.tap("ZMallUi/btnPayForMoney")
+            self.shot(client, "recharge", "ZMallPayUi")
+            client.tap("ZMallPayUi/btnClose")
+            client.until(lambda: client.shown("ZMallUi"), "the mall after the recharge list")
             self.home(client)
 
     def run(self):
