@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# ctest: e2e_activities --case activities
 """Activities: from the home screen the activity button opens the activities screen; a claim is sent from its
 tab; an exchange activity's hero offer opens the card picker, two cards are ticked and handed in; the gold
 lucky-draw board is shuffled and drawn. A push of activities without rows leaves the screen empty and
@@ -7,7 +8,7 @@ working. Pictures of the activities screen, the offer picker and the lucky draw 
 
     python3 tests/e2e/e2e_activities.py --zclient build/zclient --workdir /tmp/e2e
 
-Exit status 0 passes, 1 fails, 77 skips.
+Exit status 0 passes, 1 fails.
 """
 
 from __future__ import annotations
@@ -17,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import run_cases, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
 
 ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 
@@ -50,9 +51,13 @@ ACTIVITIES = [
 BOARD = "1~3~0~100~0~4^2~4~0~5000~0~4^3~1~1~1~201~4^4~1~2~1~11~4^5~2~4~1~16~4^6~2~4~1~40~4"
 
 
+def press(client, path: str) -> None:
+    """Taps as a finger would and checks that the tap reached the object, not something covering it."""
+    hit = client.tap(path)
+    assert path in hit, f"a tap on {path} reached {hit!r}"
+
+
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZActivityUi.json")):
-        raise Skip("the activities screen's artwork is not built yet")
     scenario = {
         "description": "A player claims an activity, hands in two hero cards for an offer and draws the gold board.",
         "uc": {"ucid": "800777014"},
@@ -95,7 +100,7 @@ def run(args) -> None:
             client.until(lambda: visible_nodes(client.tree(), text_contains="成功领取奖励"), "the claim's toast")
 
             # The exchange tab: the hero offer, the silver offer and the reward with its button.
-            client.click("activityTab3")
+            press(client, "activityTab3")
             client.until(lambda: client.shown("activityList3"), "the exchange tab")
             row = "activityList3/activityRow1"
             assert client.text(f"{row}/offerBox1/cardName") == "凌霜"
@@ -110,26 +115,29 @@ def run(args) -> None:
             client.shot("activities.png")
 
             # The picker: four free 凌霜 cards, ticks stop at three.
-            client.click(f"{row}/offerBox1/bg")
+            press(client, f"{row}/offerBox1/bg")
             client.until(lambda: client.shown("ZactivitySelUi"), "the offer picker")
             assert client.text("ZactivitySelUi/offerNum") == "祭品数量：0"
             for card in ("2001", "2002", "2003", "2004"):
                 assert client.shown(f"activitySelOne{card}"), card
             assert not client.find("activitySelOne2005"), "another hero is listed"
             for card in ("2001", "2003"):
-                client.click(f"activitySelOne{card}/trainHookFrame")
+                press(client, f"activitySelOne{card}/trainHookFrame")
             assert client.text("ZactivitySelUi/offerNum") == "祭品数量：2"
             client.wait(300)
             client.shot("offer-picker.png")
             client.tap("ZactivitySelUi/confirmBtn")
             client.until(lambda: client.shown("ZActivityUi"), "the activities screen after the picker")
             assert client.text(f"{row}/offerBox1/numCondition") == "2/3"
-            client.click(f"{row}/rewardBox1/switchBtn")
+            press(client, f"{row}/rewardBox1/switchBtn")
             switch = server.wait_request("2301", pump=client)
             assert switch["fields"] == ["31", "2001`2003", ""], switch
 
             # The gold board: shuffle, wait for the boxes to stop, draw under the third box.
-            client.click("activityTab4")
+            # The draw tabs lie beyond the strip's right edge: the strip is swiped first.
+            client.command("drag activityTab3 -300 0")
+            client.wait(500)
+            press(client, "activityTab4")
             client.until(lambda: client.shown("ZHappyDrawUi"), "the gold draw board")
             assert client.text("ZHappyDrawUi/drawCostDesc") == "今天还有1次免费抽奖的机会。"
             client.tap("ZHappyDrawUi/shuffleBtn")
@@ -149,7 +157,9 @@ def run(args) -> None:
             client.until(lambda: client.shown("ZHappyDrawUi/shuffleBtn"), "the shuffle button again")
 
             # Activities without rows: the tabs stay and show nothing; no busy overlay is left.
-            client.click("activityTab1")
+            client.command("drag activityTab4 300 0")
+            client.wait(500)
+            press(client, "activityTab1")
             server.push({"code": 2300, "result": "0", "data": [""]})
             client.wait(200)
             assert not client.shown("activityList1/activityRow1")
