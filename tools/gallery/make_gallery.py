@@ -47,6 +47,9 @@ SCREENS = [
     ("friends", "Friends"),
     ("add-friend", "Adding friends"),
     ("chat", "World chat"),
+    ("activities", "Activities"),
+    ("offer-picker", "Offer card picker"),
+    ("lucky-draw", "Lucky draw"),
 ]
 
 
@@ -176,6 +179,30 @@ class Walk:
             client.tap("ZChatUi/chatSendBtn")
             client.until(lambda: client.find("ZchatMsgTextOne[4]"), "the line posted back")
             self.shot(client, "chat", "ZChatUi", settle_ms=1000)
+            self.home(client)
+
+            # The exchange tab, once the chat's banner has flown by; one of its hero offers filled in the picker;
+            # then the gold board, shuffled and drawn.
+            client.wait(8000)
+            client.tap("ZHomeUi/btnActivity")
+            client.until(lambda: client.shown("ZActivityUi"), "the activities screen")
+            client.tap("activityTab3")
+            self.shot(client, "activities", "activityList3")
+            client.tap("activityList3/activityRow1/offerBox1/bg")
+            client.until(lambda: client.shown("ZactivitySelUi"), "the offer card picker")
+            client.tap("activitySelOne1005/trainHookFrame")
+            self.shot(client, "offer-picker", "ZactivitySelUi")
+            client.tap("ZactivitySelUi/confirmBtn")
+            client.until(lambda: client.shown("ZActivityUi"), "the activities screen after the picker")
+            client.command("drag activityTab3 -300 0")
+            client.wait(500)
+            client.tap("activityTab4")
+            client.until(lambda: client.shown("ZHappyDrawUi"), "the gold draw board")
+            client.tap("ZHappyDrawUi/shuffleBtn")
+            client.wait(2000)
+            client.tap("ZHappyDrawUi/box3/cover")
+            client.until(lambda: client.shown("ZHappyDrawUi/updateCardsBtn"), "the board after the draw")
+            self.shot(client, "lucky-draw", "ZHappyDrawUi")
             self.home(client)
 
     def run(self):
