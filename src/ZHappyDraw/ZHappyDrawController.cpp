@@ -54,11 +54,19 @@ void ZHappyDrawController::handleLoginDrawData(unsigned code, const std::vector<
 }
 
 void ZHappyDrawController::handleDrawResult(unsigned code, const std::vector<std::string>& fields) {
-  if (!resultOk(fields)) return;
+  if (!resultOk(fields)) {
+    handleDrawRefused(code);
+    return;
+  }
   ZHappyDrawModel* model = _modelOf(code);
   if (!model) return;
   model->shuffle(zfield::numberAt<int>(fields, 1));
   _viewOf(*model)->toUpdateCardsMode();
+}
+
+void ZHappyDrawController::handleDrawRefused(unsigned code) {
+  ZHappyDrawModel* model = _modelOf(code);
+  if (model && model->drawCode == code) _viewOf(*model)->drawRefused();
 }
 
 void ZHappyDrawController::hideAll() {

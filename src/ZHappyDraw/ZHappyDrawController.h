@@ -24,6 +24,8 @@ class ZHappyDrawController {
   void handleLoginDrawData(unsigned code, const std::vector<std::string>& fields);
   /// A draw answer (result, won card id): the cards are placed anew and the board offers a new board.
   void handleDrawResult(unsigned code, const std::vector<std::string>& fields);
+  /// A refused draw (its error was already shown): the board's covers take a tap again.
+  void handleDrawRefused(unsigned code);
   /// Hides both boards.
   void hideAll();
 

@@ -12,6 +12,7 @@
 #include "data/ZheroPrototype.h"
 #include "data/ZitemPrototype.h"
 #include "runtime/artwork.h"
+#include "runtime/clock.h"
 #include "runtime/tween.h"
 
 namespace {
@@ -58,8 +59,12 @@ ZHappyDrawView::ZHappyDrawView() : _view(ZArtwork::build(SYMBOL)) {
   toShuffleMode();
 }
 
+ZHappyDrawView::~ZHappyDrawView() { _answerWait.disconnect(); }
+
 void ZHappyDrawView::refreshView(ZHappyDrawModel& model) {
   _model = &model;
+  _state = State::FaceUp;
+  _answerWait.disconnect();
   const std::size_t shown = std::min(model.vecReward.size(), _boxes.size());
   for (std::size_t n = 0; n < shown; ++n) {
     Box& b = _boxes[n];
@@ -167,17 +172,30 @@ void ZHappyDrawView::_clkShuffle() {
                             .onComplete = [this, n] {
                               Box& done = _boxes[n];
                               done.box->setPos(done.home.x, done.home.y);
+                              if (_state == State::Shuffling) _state = State::Covered;
                               _drawCostDesc->setVisible(false);
                               _descTxt->setHtmlText(ZconfigLang::ZHAPPY_DRAW_DESC_CLK);
                             }});
   }
   Zcommon::setSimBtnDisable(*_shuffleBtn);
+  _state = cards > 0 ? State::Shuffling : State::FaceUp;
 }
 
 void ZHappyDrawView::_clkCover(int place) {
-  if (!_model) return;
+  if (!_model || _state != State::Covered) return;
+  _state = State::Drawing;
   _model->clkBoxPos = place;
   _model->draw();
+  _answerWait.disconnect();
+  _answerWait = rt::scheduler().delay(DRAW_ANSWER_WAIT_MS, [this] {
+    if (_state == State::Drawing) _state = State::Covered;
+  });
+}
+
+void ZHappyDrawView::drawRefused() {
+  if (_state != State::Drawing) return;
+  _answerWait.disconnect();
+  _state = State::Covered;
 }
 
 void ZHappyDrawView::_clkUpdateCards() {

@@ -14,9 +14,12 @@ class ZHappyDrawModel;
 class ZHappyDrawView {
  public:
   static constexpr int BOX_NUM = 6;
+  /// How long a draw waits for its answer before the covers take a tap again.
+  static constexpr int64_t DRAW_ANSWER_WAIT_MS = 3000;
 
   /// Builds the board on its artwork, in shuffle mode.
   ZHappyDrawView();
+  ~ZHappyDrawView();
   ZHappyDrawView(const ZHappyDrawView&) = delete;
   ZHappyDrawView& operator=(const ZHappyDrawView&) = delete;
 
@@ -31,6 +34,10 @@ class ZHappyDrawView {
   void toShuffleMode();
   void show();
   void hide();
+  /// The server refused the draw: the covers take a tap again.
+  void drawRefused();
+  /// Whether a tap on a cover would draw now.
+  [[nodiscard]] bool coversArmed() const { return _state == State::Covered; }
 
   /// The gold coin, at the box-picture size, centred in the box.
   void loaderGold(rt::Container& box);
@@ -43,6 +50,10 @@ class ZHappyDrawView {
   [[nodiscard]] rt::Point shufflePoint() const { return _shufflePoint; }
 
  private:
+  // Face up, then moving under the covers, then covered and waiting for one tap, then one draw on its way. A
+  // cover draws only while covered, so one shuffle sends one draw; a refusal or a lost answer covers it again.
+  enum class State { FaceUp, Shuffling, Covered, Drawing };
+
   struct Box {
     std::shared_ptr<rt::Container> box;
     std::shared_ptr<rt::Container> bg;
@@ -66,6 +77,8 @@ class ZHappyDrawView {
   std::shared_ptr<rt::TextField> _descTxt;
   std::shared_ptr<rt::TextField> _drawCostDesc;
   ZHappyDrawModel* _model = nullptr;
+  State _state = State::FaceUp;
+  rt::Connection _answerWait;
   rt::Point _shufflePoint;
   rt::Connections _connections;
 };

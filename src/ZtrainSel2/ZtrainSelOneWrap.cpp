@@ -134,7 +134,7 @@ void ZtrainSelOneWrap::_clkSacrifice() {
 
 void ZtrainSelOneWrap::_clkActivity() {
   auto& picker = ZactivitySelView::getInstance();
-  ZactivityOffer* offer = picker.offerObj;
+  ZactivityOffer* offer = picker.offerObj.get();
   if (!offer || !cardModelInterface) return;
   const int id = cardModelInterface->getId();
   if (isTicked()) {

@@ -558,6 +558,12 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
         {withCode("ZHappyDrawController::handleDrawResult(code, fields)", [](unsigned code, const Fields& f) {
           ZHappyDrawController::getInstance().handleDrawResult(code, f);
         })});
+  // A refused draw lets the board's covers take a tap again.
+  for (unsigned code : {C::ZHAPPY_DRAW_GOLD, C::ZHAPPY_DRAW_SILVER}) {
+    t.errorRoutes[code] = {withCode("ZHappyDrawController::handleDrawRefused(code)", [](unsigned c, const Fields&) {
+      ZHappyDrawController::getInstance().handleDrawRefused(c);
+    })};
+  }
   return t;
 }
 

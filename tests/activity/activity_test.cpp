@@ -45,10 +45,11 @@ class Activity : public MainUiTest {
 };
 
 TEST_F(Activity, ParsesRecordsWithTheirOffersAndRewards) {
-  ZsockBusiness::handleMsg("2300|0|" +
-                           record("7`1`1700000000`献祭英雄`每天一次`3", "", "11^1^1^201^3", "12^3^0^0^1000",
-                                  "21^1^4^16^1700000100^2~22^4^0^0^0^5000") +
-                           "|" + record("8`0`0`冲级`限时`1", "", "", "", "", "2`1"));
+  // Straight to the model: through the dispatcher the activities screen sorts the list, unfinished first.
+  model().initZcardlistActivityModel({"0",
+                                      record("7`1`1700000000`献祭英雄`每天一次`3", "", "11^1^1^201^3", "12^3^0^0^1000",
+                                             "21^1^4^16^1700000100^2~22^4^0^0^0^5000"),
+                                      record("8`0`0`冲级`限时`1", "", "", "", "", "2`1")});
   ASSERT_EQ(model().activityModelOneArr.size(), 2u);
   EXPECT_EQ(changes, 1);
 

@@ -157,6 +157,9 @@ TEST_F(HappyDraw, ShufflingCoversAndMovesTheBoxesAndADrawPlacesTheWonCardUnderTh
   press(part("shuffleBtn"));
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(shown("box" + std::to_string(n) + "/cover"));
   EXPECT_FALSE(part("shuffleBtn").mouseEnabled);
+  // The covers take no tap while the boxes move.
+  press(part("box1/cover"));
+  EXPECT_TRUE(sent().empty());
   rt.advance(300);
   EXPECT_DOUBLE_EQ(part("box2").x(), view().shufflePoint().x);
   EXPECT_TRUE(shown("drawCostDesc"));
@@ -166,10 +169,11 @@ TEST_F(HappyDraw, ShufflingCoversAndMovesTheBoxesAndADrawPlacesTheWonCardUnderTh
   EXPECT_EQ(text("descTxt"), "点击任一卡牌即可获得物品。");
   EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
-  // Two taps before the answer send two bare draws; the answer places the first card under the last tap.
-  press(part("box5/cover"));
+  // One draw per shuffle: the second tap before the answer sends nothing, and the answer places the first card
+  // under the tapped place.
   press(part("box3/cover"));
-  EXPECT_EQ(sent(), (std::vector<std::string>{"2402", "2402"}));
+  press(part("box5/cover"));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"2402"}));
   model().random.seed(7);
   ZsockBusiness::handleMsg("2402|0|1");
   EXPECT_EQ(model().vecReward[2].id, 1);
@@ -223,32 +227,58 @@ TEST_F(HappyDraw, TheNewOrderIsRandomAndAnUnknownWonIdMovesNoCardIntoTheTap) {
   }
 }
 
-TEST_F(HappyDraw, ADrawAnswerDuringTheShuffleStopsItWithTheCardsFaceUp) {
+TEST_F(HappyDraw, ABoardAnswerDuringTheShuffleStopsItWithTheCardsFaceUp) {
   ZsockBusiness::handleMsg("2400|0|0|50|" + BOARD);
   const double homeX = part("box2").x();
   press(part("shuffleBtn"));
   rt.advance(450);
-  press(part("box4/cover"));
-  ZsockBusiness::handleMsg("2402|0|5");
+  ZsockBusiness::handleMsg("2400|0|0|50|" + BOARD);
   rt.advance(2000);
   EXPECT_DOUBLE_EQ(part("box2").x(), homeX);
-  EXPECT_EQ(model().vecReward[3].id, 5);
   EXPECT_FALSE(shown("box4/cover"));
   EXPECT_TRUE(shown("drawCostDesc"));
   EXPECT_EQ(text("descTxt"), "点击洗牌按钮，洗牌后点任意卡牌即可获得所属卡牌。");
-  EXPECT_TRUE(shown("updateCardsBtn"));
+  EXPECT_TRUE(part("shuffleBtn").mouseEnabled);
+  // Face up, the covers draw nothing.
+  press(part("box4/cover"));
+  EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(HappyDraw, ARefusedDrawIsToastedAndTheCoversStay) {
+TEST_F(HappyDraw, ARefusalOrALostAnswerLetsTheCoversDrawAgain) {
   ZsockBusiness::handleMsg("2400|0|0|50|" + BOARD);
   press(part("shuffleBtn"));
   rt.advance(1800);
   press(part("box2/cover"));
-  controller().handleDrawResult(2402, {"-19003"});
+  EXPECT_EQ(sent(), (std::vector<std::string>{"2402"}));
+
+  // Refused through the dispatcher: the toast, the covers and the order stay, and the next tap draws.
+  ZsockBusiness::handleMsg("2402|-19003");
   EXPECT_EQ(ZTips::getInstance().msg(), "所需材料不足");
   EXPECT_TRUE(shown("box2/cover"));
-  EXPECT_TRUE(shown("shuffleBtn"));
   EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  press(part("box4/cover"));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"2402"}));
+
+  // No answer: taps draw nothing for about three seconds, then one more.
+  rt.advance(ZHappyDrawView::DRAW_ANSWER_WAIT_MS - 100);
+  press(part("box4/cover"));
+  EXPECT_TRUE(sent().empty());
+  rt.advance(200);
+  press(part("box6/cover"));
+  press(part("box1/cover"));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"2402"}));
+  // A refusal of the other board leaves this one waiting.
+  ZsockBusiness::handleMsg("2403|-19003");
+  press(part("box1/cover"));
+  EXPECT_TRUE(sent().empty());
+
+  // A refusal that reaches the handler itself works the same way.
+  controller().handleDrawResult(2402, {"-19003"});
+  press(part("box1/cover"));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"2402"}));
+  ZsockBusiness::handleMsg("2402|0|3");
+  EXPECT_EQ(model().vecReward[0].id, 3);
+  EXPECT_FALSE(shown("box1/cover"));
 }
 
 TEST_F(HappyDraw, TheBoardStandsCentredBelowTheTopAndHideAllHidesBoth) {

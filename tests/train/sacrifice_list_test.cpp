@@ -186,9 +186,9 @@ TEST_F(TrainTest, TroopRowsChangeTheSeatAndActivityRowsStopAtTheCount) {
   click(*itemRow.view(), "itemUpBtn");
   EXPECT_EQ(sent(), (std::vector<std::string>{"4000|3|5", "4001|1|3|9"}));
 
-  ZactivityOffer offer;
-  offer.offerRewardNum = "2";
-  ZactivitySelView::getInstance().offerObj = &offer;
+  auto offer = std::make_shared<ZactivityOffer>();
+  offer->offerRewardNum = "2";
+  ZactivitySelView::getInstance().offerObj = offer;
   std::vector<std::unique_ptr<ZtrainSelOneWrap>> rows;
   for (int id = 11; id <= 13; ++id) {
     rows.push_back(std::make_unique<ZtrainSelOneWrap>());
@@ -196,10 +196,10 @@ TEST_F(TrainTest, TroopRowsChangeTheSeatAndActivityRowsStopAtTheCount) {
     click(*rows.back()->view(), "trainHookFrame");
   }
   EXPECT_EQ(toast(), "你的祭品已经足够了");
-  EXPECT_EQ(offer.offerIdPool, (std::map<int, int>{{11, 11}, {12, 12}}));
+  EXPECT_EQ(offer->offerIdPool, (std::map<int, int>{{11, 11}, {12, 12}}));
   EXPECT_FALSE(rows[2]->isTicked());
   click(*rows[0]->view(), "trainHookFrame");
   click(*rows[2]->view(), "trainHookFrame");
-  EXPECT_EQ(offer.offerIdPool, (std::map<int, int>{{12, 12}, {13, 13}}));
+  EXPECT_EQ(offer->offerIdPool, (std::map<int, int>{{12, 12}, {13, 13}}));
   ZactivitySelView::getInstance().offerObj = nullptr;
 }

@@ -49,6 +49,9 @@ SCREENS = [
     ("chat", "World chat"),
     ("mall", "Mall"),
     ("recharge", "Recharge list"),
+    ("activities", "Activities"),
+    ("offer-picker", "Offer card picker"),
+    ("lucky-draw", "Lucky draw"),
 ]
 
 
@@ -190,6 +193,29 @@ class Walk:
             self.shot(client, "recharge", "ZMallPayUi")
             client.tap("ZMallPayUi/btnClose")
             client.until(lambda: client.shown("ZMallUi"), "the mall after the recharge list")
+            self.home(client)
+
+            # The exchange tab with one of its hero offers filled in the picker;
+            # then the gold board, shuffled and drawn.
+            client.tap("ZHomeUi/btnActivity")
+            client.until(lambda: client.shown("ZActivityUi"), "the activities screen")
+            client.tap("activityTab3")
+            self.shot(client, "activities", "activityList3")
+            client.tap("activityList3/activityRow1/offerBox1/bg")
+            client.until(lambda: client.shown("ZactivitySelUi"), "the offer card picker")
+            client.tap("activitySelOne1005/trainHookFrame")
+            self.shot(client, "offer-picker", "ZactivitySelUi")
+            client.tap("ZactivitySelUi/confirmBtn")
+            client.until(lambda: client.shown("ZActivityUi"), "the activities screen after the picker")
+            client.command("drag activityTab3 -300 0")
+            client.wait(500)
+            client.tap("activityTab4")
+            client.until(lambda: client.shown("ZHappyDrawUi"), "the gold draw board")
+            client.tap("ZHappyDrawUi/shuffleBtn")
+            client.wait(2000)
+            client.tap("ZHappyDrawUi/box3/cover")
+            client.until(lambda: client.shown("ZHappyDrawUi/updateCardsBtn"), "the board after the draw")
+            self.shot(client, "lucky-draw", "ZHappyDrawUi")
             self.home(client)
 
     def run(self):
