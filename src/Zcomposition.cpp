@@ -6,63 +6,98 @@
 // route in its group of ZsockBusiness::makeTable, an entry at its place in ZMainUi2View::frameScreenList.
 
 #include "sockBusiness/ZsockBusiness.h"
+#include "ZMainUi2/ZMainUi2View.h"
 
 #include "ZActivity/ZActivityController.h"
 #include "ZActivity/ZActivityModel.h"
 #include "ZActivity/ZActivityView.h"
+#include "ZAlert/ZAlert.h"
+#include "ZBattle2/ZBattle2Result.h"
 #include "ZBattle2/ZBattle2View.h"
+#include "ZBattlePreview2/ZBattlePreview2View.h"
 #include "ZCard2/ZcardView2.h"
 #include "ZCard2/ZheroCardModel2.h"
 #include "ZCardList2/ZCardList2Model.h"
+#include "ZCardList2/ZCardList2View.h"
+#include "ZCardSelect2/ZcardSelectNew2View.h"
 #include "ZChat2/ZChat2Controller.h"
+#include "ZChat2/ZChat2View.h"
 #include "ZEvent/ZEvent.h"
 #include "ZFriend2/ZAddFriend2Controller.h"
 #include "ZFriend2/ZAddFriend2View.h"
+#include "ZFriend2/ZFriend2View.h"
+#include "ZFriend2/ZfriendComView.h"
 #include "ZFriend2/ZfriendModel.h"
 #include "ZHappyDraw/ZHappyDrawController.h"
+#include "ZHome2/ZHome2View.h"
 #include "ZJoin91.h"
 #include "ZJoinUc.h"
 #include "ZJoinXiaomi.h"
 #include "ZJoinZorvik/ZJoinLogin.h"
 #include "ZMainUi2/ZMainUi2Model.h"
-#include "ZMainUi2/ZMainUi2View.h"
 #include "ZMall2/ZMall2Controller.h"
+#include "ZMall2/ZMall2View.h"
 #include "ZMsg2/ZMsg2Controller.h"
 #include "ZMsg2/ZMsg2Model.h"
+#include "ZMsg2/ZMsg2View.h"
+#include "ZMsg2/ZmsgResponseView.h"
 #include "ZNickSet/ZNickSet.h"
 #include "ZQuest2/ZQuest2Controller.h"
 #include "ZQuest2/ZQuest2Model.h"
 #include "ZQuest2/ZQuest2View.h"
 #include "ZReaveItem2/ZReaveItem2Controller.h"
+#include "ZReaveItem2/ZReaveItem2View.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
 #include "ZReaveMaterial2/ZReaveMaterial2View.h"
 #include "ZSettings2/ZSettings2Controller.h"
+#include "ZSettings2/ZSettings2View.h"
 #include "ZTroop2/ZTroop2Controller.h"
 #include "ZTroop2/ZTroop2Model.h"
+#include "ZTroop2/ZTroop2SelectCard.h"
+#include "ZTroop2/ZTroop2View.h"
 #include "ZTroop2/ZTroopMatch2.h"
 #include "ZUserInfo2/ZUserInfo2Controller.h"
+#include "ZUserInfo2/ZUserInfo2View.h"
 #include "ZUserInfo2/ZbattleInfoModel.h"
+#include "ZactivitySel/ZactivitySelView.h"
 #include "Zalthetic/ZaltheticModel.h"
+#include "Zalthetic/ZaltheticView.h"
 #include "ZaltheticCount/ZaltheticCountModel.h"
+#include "ZaltheticCount/ZaltheticCountView.h"
 #include "ZaltheticDialog/ZaltheticDialogModel.h"
+#include "ZaltheticDialog/ZaltheticDialogView.h"
 #include "Zannouncement/ZannouncementView.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
+#include "ZcustomEvent2/ZcustomEventManager.h"
+#include "Zfilter2/ZfilterView.h"
 #include "ZfriendTroop/ZfriendTroopModel.h"
+#include "ZfriendTroop/ZfriendTroopView.h"
 #include "Zgate2/ZgateController.h"
+#include "Zgate2/ZgateView.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
+#include "ZgateReward/ZgateRewardView.h"
 #include "Zgood/ZItemUseAndBuy.h"
+#include "Zgood/ZgoodCardUiView.h"
+#include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
 #include "Zitem2/ZitemOne.h"
 #include "ZloginHeroSel/ZloginHeroSelView.h"
 #include "ZloginReward/ZloginRewardModel.h"
+#include "ZloginReward/ZloginRewardView.h"
 #include "ZmodelManager/ZmodelManager.h"
 #include "Zrank/ZrankModel.h"
+#include "Zrank/ZrankView.h"
+#include "ZresSkill/ZresSkillView.h"
 #include "Ztrain2/ZtrainController.h"
+#include "Ztrain2/ZtrainView.h"
 #include "ZtrainSel2/ZtrainSelController.h"
+#include "ZtrainSel2/ZtrainSelView.h"
 #include "ZtrainSuccess/ZtrainSuccessController.h"
 #include "ZtrainSuccess/ZtrainSuccessModel.h"
+#include "ZtrainSuccess/ZtrainSuccessView.h"
+#include "ZuserUpLevel/ZuserUpLevelView.h"
 #include "common/ZTips.h"
 #include "common/Zcommon.h"
 #include "common/ZserverFields.h"
@@ -127,6 +162,13 @@ template <class F>
 Handler withCode(std::string name, F f) {
   return {std::move(name), [f](unsigned code, const Fields& fields) { f(code, fields); }};
 }
+
+// A named event of the mall, dispatched on its controller (the mall's hub).
+void mallEvent(const char* type) {
+  ZMall2Controller::getInstance().dispatchEvent(ZcustomEventManager::getInstance().getCostomEvent(type));
+}
+
+using Moves = ZMainUi2View::Moves;
 
 }  // namespace
 
@@ -417,4 +459,136 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
           ZHappyDrawController::getInstance().handleDrawResult(code, f);
         })});
   return t;
+}
+
+// ---- The frame's screen list -----------------------------------------------------------------------------
+
+// NOTE: the order of this list is the order in which the first hideAll constructs the screens, and so the order
+// of their first requests to the server.
+const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
+  static const std::vector<ScreenEntry> list = {
+      {"gameBgBm",
+       [] {
+         if (auto& bg = ZinitLoading::getInstance().gameBgBm) bg->setVisible(false);
+       },
+       nullptr, nullptr, Moves::WithFrame},
+      {"ZHome2View", [] { ZHome2View::getInstance().hide(); }, [] { ZHome2View::getInstance().moveOut(); },
+       [] { ZHome2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZQuest2View", [] { ZQuest2View::getInstance().hide(); }, [] { ZQuest2View::getInstance().moveOut(); },
+       [] { ZQuest2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZReaveMaterial2View", [] { ZReaveMaterial2View::getInstance().hide(); },
+       [] { ZReaveMaterial2View::getInstance().moveOut(); }, [] { ZReaveMaterial2View::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZReaveItem2View", [] { ZReaveItem2View::getInstance().hide(); },
+       [] { ZReaveItem2View::getInstance().moveOut(); }, [] { ZReaveItem2View::getInstance().moveIn(); },
+       Moves::Yes},
+      // The mall screen hides through its controller's event and moves out with the recharge list's event
+      // further down; on the way back it is moved in here directly. It is touched before the event so that it
+      // is made at this place of the list, whoever listens to the event.
+      {"ZMall2View",
+       [] {
+         ZMall2View::getInstance();
+         mallEvent(ZcustomEvent::HIDE);
+       },
+       nullptr, [] { ZMall2View::getInstance().moveIn(); }, Moves::InOnly},
+      {"ZMsg2View", [] { ZMsg2View::getInstance().hide(); }, [] { ZMsg2View::getInstance().moveOut(); },
+       [] { ZMsg2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZSettings2View", [] { ZSettings2View::getInstance().hide(); },
+       [] { ZSettings2View::getInstance().moveOut(); }, [] { ZSettings2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZCardList2View", [] { ZCardList2View::getInstance().hide(); },
+       [] { ZCardList2View::getInstance().moveOut(); }, [] { ZCardList2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZUserInfo2View", [] { ZUserInfo2View::getInstance().hide(); },
+       [] { ZUserInfo2View::getInstance().moveOut(); }, [] { ZUserInfo2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZFriend2View", [] { ZFriend2View::getInstance().hide(); }, [] { ZFriend2View::getInstance().moveOut(); },
+       [] { ZFriend2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZChat2View", [] { ZChat2View::getInstance().hide(); }, [] { ZChat2View::getInstance().moveOut(); },
+       [] { ZChat2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZgateView", [] { ZgateView::getInstance().hide(); }, [] { ZgateView::getInstance().moveOut(); },
+       [] { ZgateView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZcardSelectNew2View", [] { ZcardSelectNew2View::getInstance().hide(); },
+       [] { ZcardSelectNew2View::getInstance().moveOut(); }, [] { ZcardSelectNew2View::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZcardView2", [] { ZcardView2::getInstance().hide(); }, [] { ZcardView2::getInstance().moveOut(); },
+       [] { ZcardView2::getInstance().moveIn(); }, Moves::Yes},
+      {"ZfilterView", [] { ZfilterView::getInstance().hide(); }, [] { ZfilterView::getInstance().moveOut(); },
+       [] { ZfilterView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZtrainView", [] { ZtrainView::getInstance().hide(); }, [] { ZtrainView::getInstance().moveOut(); },
+       [] { ZtrainView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZtrainSelView", [] { ZtrainSelView::getInstance().hide(); }, [] { ZtrainSelView::getInstance().moveOut(); },
+       [] { ZtrainSelView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZtrainSuccessView", [] { ZtrainSuccessView::getInstance().hide(); },
+       [] { ZtrainSuccessView::getInstance().moveOut(); }, [] { ZtrainSuccessView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZItemMix", [] { ZItemMix::getInstance().hide(); }, [] { ZItemMix::getInstance().moveOut(); },
+       [] { ZItemMix::getInstance().moveIn(); }, Moves::Yes},
+      {"ZTroop2View", [] { ZTroop2View::getInstance().hide(); }, [] { ZTroop2View::getInstance().moveOut(); },
+       [] { ZTroop2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZgoodCardUiView", [] { ZgoodCardUiView::getInstance().hide(); },
+       [] { ZgoodCardUiView::getInstance().moveOut(); }, [] { ZgoodCardUiView::getInstance().moveIn(); },
+       Moves::Yes},
+      // The recharge list: its events on the mall controller also move the mall screen.
+      {"ZMall2Pay", [] { mallEvent(ZcustomEvent::MALL_HIDE_PAY); }, [] { mallEvent(ZcustomEvent::MOVE_OUT); },
+       [] { mallEvent(ZcustomEvent::MOVE_IN); }, Moves::ByEvent},
+      {"ZgateRewardView", [] { ZgateRewardView::getInstance().hide(); },
+       [] { ZgateRewardView::getInstance().moveOut(); }, [] { ZgateRewardView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZTroopMatch2", [] { ZTroopMatch2::getInstance().hide(); }, [] { ZTroopMatch2::getInstance().moveOut(); },
+       [] { ZTroopMatch2::getInstance().moveIn(); }, Moves::Yes},
+      {"ZTroop2SelectCard", [] { ZTroop2SelectCard::getInstance().hide(); },
+       [] { ZTroop2SelectCard::getInstance().moveOut(); }, [] { ZTroop2SelectCard::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZBattlePreview2View", [] { ZBattlePreview2View::getInstance().hide(); },
+       [] { ZBattlePreview2View::getInstance().moveOut(); }, [] { ZBattlePreview2View::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZBattle2Result", [] { ZBattle2Result::getInstance().hide(); },
+       [] { ZBattle2Result::getInstance().moveOut(); }, [] { ZBattle2Result::getInstance().moveIn(); }, Moves::Yes},
+      {"ZAlert", [] { ZAlert::getInstance().hide(); }, [] { ZAlert::getInstance().moveOut(); },
+       [] { ZAlert::getInstance().moveIn(); }, Moves::Yes},
+      {"ZAddFriend2View", [] { ZAddFriend2View::getInstance().hide(); },
+       [] { ZAddFriend2View::getInstance().moveOut(); }, [] { ZAddFriend2View::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZItemUseAndBuy", [] { ZItemUseAndBuy::getInstance().hide(); },
+       [] { ZItemUseAndBuy::getInstance().moveOut(); }, [] { ZItemUseAndBuy::getInstance().moveIn(); }, Moves::Yes},
+      {"ZuserUpLevelView", [] { ZuserUpLevelView::getInstance().hide(); },
+       [] { ZuserUpLevelView::getInstance().moveOut(); }, [] { ZuserUpLevelView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZmsgResponseView", [] { ZmsgResponseView::getInstance().hide(); },
+       [] { ZmsgResponseView::getInstance().moveOut(); }, [] { ZmsgResponseView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZfriendComView", [] { ZfriendComView::getInstance().hide(); },
+       [] { ZfriendComView::getInstance().moveOut(); }, [] { ZfriendComView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZfriendTroopView", [] { ZfriendTroopView::getInstance().hide(); },
+       [] { ZfriendTroopView::getInstance().moveOut(); }, [] { ZfriendTroopView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZannouncementView", [] { ZannouncementView::getInstance().hide(); },
+       [] { ZannouncementView::getInstance().moveOut(); }, [] { ZannouncementView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZaltheticView", [] { ZaltheticView::getInstance().hide(); }, [] { ZaltheticView::getInstance().moveOut(); },
+       [] { ZaltheticView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZaltheticCountView", [] { ZaltheticCountView::getInstance().hide(); },
+       [] { ZaltheticCountView::getInstance().moveOut(); }, [] { ZaltheticCountView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZaltheticDialogView", [] { ZaltheticDialogView::getInstance().hide(); },
+       [] { ZaltheticDialogView::getInstance().moveOut(); }, [] { ZaltheticDialogView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZloginRewardView", [] { ZloginRewardView::getInstance().hide(); },
+       [] { ZloginRewardView::getInstance().moveOut(); }, [] { ZloginRewardView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZrankView", [] { ZrankView::getInstance().hide(); }, [] { ZrankView::getInstance().moveOut(); },
+       [] { ZrankView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZresSkillView", [] { ZresSkillView::getInstance().hide(); }, [] { ZresSkillView::getInstance().moveOut(); },
+       [] { ZresSkillView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZactivitySelView", [] { ZactivitySelView::getInstance().hide(); },
+       [] { ZactivitySelView::getInstance().moveOut(); }, [] { ZactivitySelView::getInstance().moveIn(); },
+       Moves::Yes},
+      {"ZJoinLogin", [] { ZJoinLogin::getInstance().hide(); }, nullptr, nullptr, Moves::No},
+      {"noticeBar", [] { ZMainUi2View::getInstance().hideNoticeBar(); }, nullptr, nullptr, Moves::WithFrame},
+      {"userInfo", [] { ZMainUi2View::getInstance().hideUserInfo(); }, nullptr, nullptr, Moves::WithFrame},
+      // Last of the moved screens: after the popups above, before the frame's own step.
+      {"ZActivityView", [] { ZActivityView::getInstance().hide(); }, [] { ZActivityView::getInstance().moveOut(); },
+       [] { ZActivityView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZNickSet", [] { ZNickSet::getInstance().hide(); }, nullptr, nullptr, Moves::No},
+      {"ZloginHeroSelView", [] { ZloginHeroSelView::getInstance().hide(); }, nullptr, nullptr, Moves::No},
+  };
+  return list;
 }

@@ -68,7 +68,8 @@ class ZMainUi2View {
     Moves moves;
   };
   /// Every screen and popup of the game that hideAll hides, in the order of hiding; moveOut and moveIn walk
-  /// the same order. The first walk constructs, in this order, every screen not used before.
+  /// the same order. The first walk constructs, in this order, every screen not used before. Defined with
+  /// the dispatcher's routes in src/Zcomposition.cpp.
   [[nodiscard]] static const std::vector<ScreenEntry>& frameScreenList();
 
   /// hideAll, then the backdrop and the frame visible (the frame was put on the root container when made).
