@@ -225,7 +225,14 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
         {onFields("ZloginHeroSelView::show", [](const Fields& f) { ZloginHeroSelView::getInstance().show(f); })});
   route({C::CLEAR_MODEL_DATA},
         {plain("ZmodelManager::clearModelData", [] { ZmodelManager::getInstance().clearModelData(); })});
-  route({C::ZTROOP_HERO_DATA}, {onFields("ZmeModel::handleHeroCastInfo",
+  // The home and troop screens follow the troop's seats from their construction on, so they are made before the
+  // seats arrive.
+  route({C::ZTROOP_HERO_DATA}, {plain("ZHome2View, ZTroop2View::getInstance",
+                                      [] {
+                                        (void)ZHome2View::getInstance();
+                                        (void)ZTroop2View::getInstance();
+                                      }),
+                                onFields("ZmeModel::handleHeroCastInfo",
                                          [](const Fields& f) { ZmeModel::getInstance().handleHeroCastInfo(f); })});
   route({C::MALL_UPD_NO_WAR_CD}, {onFields("ZmeController::handleNoWarCdUpd",
                                            [](const Fields& f) { ZmeController::getInstance().handleNoWarCdUpd(f); })});

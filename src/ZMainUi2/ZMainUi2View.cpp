@@ -125,6 +125,22 @@ ZMainUi2View::ZMainUi2View() : _view(ZArtwork::build(SYMBOL)), _mainUibg(ZArtwor
   // The marquee moves a clip over the notice, laid out once per notice, instead of moving the text.
   _noticeText->setScrollRect(rt::Rect{0, 0, _noticeText->boxWidth(), _noticeText->boxHeight()});
   _connections += rt::scheduler().onEnterFrame([this] { _noticeMarquee(); });
+
+  // The account's values follow the account model; a frame built after the login shows the nickname.
+  auto& account = ZmeModel::getInstance();
+  if (!account.nick.empty()) setNick(account.nick);
+  _connections +=
+      account.on(ZmeModel::LEVEL_CHANGE, [this](rt::Event&) { setLv(ZmeModel::getInstance().userLevel()); });
+  _connections += account.on(ZmeModel::EXP_CHANGE, [this](rt::Event&) { repaintExp(); });
+  _connections += account.on(ZmeModel::CASH_CHANGE, [this](rt::Event&) { setCash(ZmeModel::getInstance().cash()); });
+  _connections += account.on(ZmeModel::MONEY_CHANGE, [this](rt::Event&) { setMoney(ZmeModel::getInstance().money()); });
+  _connections +=
+      account.on(ZmeModel::ENERGY_CHANGE, [this](rt::Event&) { setSpVal(ZmeModel::getInstance().energyExp()); });
+  _connections +=
+      account.on(ZmeModel::PHYSICAL_CHANGE, [this](rt::Event&) { setEpVal(ZmeModel::getInstance().physicalExp()); });
+  _connections += account.on(ZmeModel::NICK_CHANGE, [this](rt::Event& e) {
+    if (auto* changed = dynamic_cast<ZmeModel::TextEvent*>(&e)) setNick(changed->text);
+  });
 }
 
 double ZMainUi2View::ModuleMenu::height() const { return view ? view->height() : 0; }

@@ -29,6 +29,7 @@
 #include "config/ZconfigLocation.h"
 #include "data/ZrestraintSkillPrototype.h"
 #include "data/ZskillPrototype.h"
+#include "me/ZmeModel.h"
 #include "runtime/artwork.h"
 #include "runtime/world.h"
 
@@ -79,6 +80,8 @@ ZTroop2View::ZTroop2View() : cardInfoWrap(std::make_unique<ZcardInfoWrap>()), _v
 
   _view->setVisible(false);
   _frontUi->setVisible(false);
+
+  _connections += ZmeModel::getInstance().on(ZmeModel::TROOP_CHANGE, [this](rt::Event&) { initHeroView(); });
 }
 
 ZTroop2View::~ZTroop2View() = default;
