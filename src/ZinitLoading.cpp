@@ -57,12 +57,13 @@ ZinitLoading& ZinitLoading::getInstance() {
 ZinitLoading::ZinitLoading() {
   // The background picture loads on its own, beside the loader; once here it lies on top of the root
   // container until the screens raise themselves over it.
-  rt::loadPicture(Zcommon::getResourceUrl("common", "logo.jpg"), [this](const rt::Picture& pic, const std::string&) {
-    if (pic.empty()) return;
-    gameBgBm = std::make_shared<rt::Bitmap>(pic);
-    gameBgBm->name = "gameBgBm";
-    Zconfig::gameStage()->addChild(gameBgBm);
-  });
+  _connections += rt::loadPicture(Zcommon::getResourceUrl("common", "logo.jpg"),
+                                  [this](const rt::Picture& pic, const std::string&) {
+                                    if (pic.empty()) return;
+                                    gameBgBm = std::make_shared<rt::Bitmap>(pic);
+                                    gameBgBm->name = "gameBgBm";
+                                    Zconfig::gameStage()->addChild(gameBgBm);
+                                  });
   _queueAssets();
   _connections += loader.on(rt::ev::Progress, [this](rt::Event&) { _onProgress(); });
   _connections += loader.on(rt::ev::Complete, [this](rt::Event&) { _onComplete(); });

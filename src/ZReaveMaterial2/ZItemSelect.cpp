@@ -88,7 +88,7 @@ void ZItemSelect::_addItemBox(int index) {
     const std::size_t slot = _slots.size();
     _slots.push_back({.index = index});
     std::weak_ptr<int> render = _render;
-    Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
+    (void)Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
                         [this, render, slot](const rt::Picture& picture, const std::string&) {
                           if (render.expired()) return;
                           _onPicture(slot, picture);

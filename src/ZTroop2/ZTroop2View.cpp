@@ -162,7 +162,7 @@ void ZTroop2View::_showEquip(rt::Container& box, uint32_t userItemId, int& keptI
   std::weak_ptr<int> render = _faceRender;
   const auto boxPtr = std::static_pointer_cast<rt::Container>(box.shared_from_this());
   std::weak_ptr<rt::Container> weakBox = boxPtr;
-  Zcommon::url2bitmap(item->getSmallCardImgUrl(), [render, weakBox](const rt::Picture& picture, const std::string&) {
+  (void)Zcommon::url2bitmap(item->getSmallCardImgUrl(), [render, weakBox](const rt::Picture& picture, const std::string&) {
     const auto target = weakBox.lock();
     if (render.expired() || !target) return;
     auto bitmap = std::make_shared<rt::Bitmap>(picture);
