@@ -9,6 +9,7 @@
 #include "ZProductStore/ZProductStoreController.h"
 #include "ZSettings2/ZSettings2Model.h"
 #include "common/Zcommon.h"
+#include "common/Ztool.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "data/ZconfigForClient.h"
@@ -65,6 +66,11 @@ ZinitLoading::ZinitLoading() {
                                     Zconfig::gameStage()->addChild(gameBgBm);
                                   });
   _queueAssets();
+  // The modal mask takes its picture from here: the toolkit does not reach up to the start-up loader.
+  const std::string maskUrl = Zcommon::getResourceUrl("common", "zhezhao.png");
+  _connections += loader.onItemComplete(maskUrl, [this, maskUrl](bool ok) {
+    if (ok) Ztool::setMaskPicture(loader.getPicture(maskUrl));
+  });
   _connections += loader.on(rt::ev::Progress, [this](rt::Event&) { _onProgress(); });
   _connections += loader.on(rt::ev::Complete, [this](rt::Event&) { _onComplete(); });
 }
