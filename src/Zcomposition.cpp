@@ -4,6 +4,8 @@
 // This is the one file that knows every feature. The dispatcher and the frame only walk the tables, so a
 // feature's model never needs the screens, and a new screen or message is wired in by one entry here: a
 // route in its group of ZsockBusiness::makeTable, an entry at its place in ZMainUi2View::frameScreenList.
+// The screens of the start-up (the loading bar, then the login screen) are tied to the start-up loader here
+// too, at the end of the file.
 
 #include "sockBusiness/ZsockBusiness.h"
 #include "ZMainUi2/ZMainUi2View.h"
@@ -81,6 +83,8 @@
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "ZinitLoading.h"
+#include "loading/Zloading.h"
+#include "loading/ZloadingView.h"
 #include "Zitem2/ZitemModel.h"
 #include "Zitem2/ZitemOne.h"
 #include "ZloginHeroSel/ZloginHeroSelView.h"
@@ -598,4 +602,15 @@ const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
       {"ZloginHeroSelView", [] { ZloginHeroSelView::getInstance().hide(); }, nullptr, nullptr, Moves::No},
   };
   return list;
+}
+
+// ---- The screens of the start-up ----------------------------------------------------------------------------
+
+void ZinitLoading::_showProgress() { Zloading::getInstance().getView().updCurrProgress(getCurrentPercent()); }
+
+void ZinitLoading::_showLoginScreen() {
+  ZloadingView& view = Zloading::getInstance().getView();
+  view.showTf();
+  view.hideLoadingUI();
+  ZLogin::getInstance().show();
 }

@@ -13,11 +13,8 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "data/ZconfigForClient.h"
-#include "loading/Zloading.h"
-#include "loading/ZloadingView.h"
 #include "runtime/app.h"
 #include "runtime/sound.h"
-#include "user/ZLogin.h"
 #include "runtime/world.h"
 
 namespace {
@@ -92,21 +89,17 @@ int ZinitLoading::getCurrentPercent() const {
   return static_cast<int>(std::clamp(p, 0.0, 100.0));
 }
 
-void ZinitLoading::_onProgress() { Zloading::getInstance().getView().updCurrProgress(getCurrentPercent()); }
+void ZinitLoading::_onProgress() { _showProgress(); }
 
 void ZinitLoading::_onComplete() {
   // The start-up ends once, even if something queued later makes the loader complete again.
   if (_complete) return;
   _complete = true;
-  ZloadingView& view = Zloading::getInstance().getView();
-  view.showTf();
-  view.hideLoadingUI();
+  _showLoginScreen();
 
   std::string music = loader.getSoundPath(ZconfigGame::GAME_BG_MUSIC);
   if (!music.empty()) _bgMusicPath = std::move(music);
   if (ZSettings2Model::getInstance().flagBgMusicOpen == 1) playBackMusic();
-
-  ZLogin::getInstance().show();
 
   if (Zconfig::platformId == ZconfigGame::platform.official_app.id && Zconfig::osId == Zconfig::osList.ios91) {
     const ZconfigForClient* version = ZconfigForClient::getConfigForClientByKey("GAME_VERSION");
