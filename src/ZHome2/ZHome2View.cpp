@@ -121,6 +121,8 @@ void ZHome2View::hide() {
   _frontUi->setVisible(false);
 }
 
+void ZHome2View::backToHomeUi(rt::Event&) { getInstance().show(); }
+
 void ZHome2View::setTroopHeroNum(const std::string& text) {
   const std::string_view all(text);
   const auto tick = all.find(Zconfig::SAPERATOR.level_2);
