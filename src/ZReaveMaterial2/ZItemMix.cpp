@@ -6,6 +6,7 @@
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zitem2/ZitemModel.h"
 #include "common/ZArtwork.h"
@@ -97,6 +98,9 @@ ZItemMix::ZItemMix() : _view(ZArtwork::build(SYMBOL)) {
   for (const char* name : {"getBookCd", "getBookTitle", "noWarCd", "noWarCdDesc", "itemName", "apTxt", "dpTxt"})
     rt::child<rt::DisplayObject>(root, name).mouseEnabled = false;
   initNoWarBtn();
+
+  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
+                                                  [this](rt::Event&) { clearModelData(); });
 }
 
 ZItemMix::~ZItemMix() = default;
