@@ -4,6 +4,7 @@
 #include "ZCard2/ZcardModelCache.h"
 #include "ZCard2/ZcardView2.h"
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZTroop2/ZTroop2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
 #include "ZmodelManager/ZmodelManager.h"
@@ -76,7 +77,8 @@ ZItemMix::ZItemMix() : _view(ZArtwork::build(SYMBOL)) {
       0, ZItemSelect::Arrows::On,
       [this](const ZItemSelect::Entry& entry, const std::shared_ptr<rt::DisplayObject>& picture) {
         _clkItem(entry, picture);
-      });
+      },
+      ZTroop2View::selectedSeatPlace);
   std::vector<ZItemSelect::Entry> entries;
   for (const auto& book : ZitemPrototype::getObjsByType(Zconfig::ITEM_TYPE.book))
     entries.push_back({.className = "itemCardSmall", .imgName = book->img, .itemId = book->itemId});

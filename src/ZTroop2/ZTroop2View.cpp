@@ -61,10 +61,12 @@ ZTroop2View::ZTroop2View() : cardInfoWrap(std::make_unique<ZcardInfoWrap>()), _v
     box.setVisible(false);
   }
 
-  itemSelect = std::make_shared<ZItemSelect>(1, ZItemSelect::Arrows::On,
-                                             [](const ZItemSelect::Entry& entry, const auto& picture) {
-                                               ZTroop2Controller::getInstance().clkItem(entry, picture);
-                                             });
+  itemSelect = std::make_shared<ZItemSelect>(
+      1, ZItemSelect::Arrows::On,
+      [](const ZItemSelect::Entry& entry, const auto& picture) {
+        ZTroop2Controller::getInstance().clkItem(entry, picture);
+      },
+      selectedSeatPlace);
   itemSelect->view()->name = "itemSelect";
 
   // The whole face answers a press, whichever level band it shows.
@@ -85,6 +87,11 @@ ZTroop2View::ZTroop2View() : cardInfoWrap(std::make_unique<ZcardInfoWrap>()), _v
 }
 
 ZTroop2View::~ZTroop2View() = default;
+
+int ZTroop2View::selectedSeatPlace() {
+  const auto& seat = getInstance().heroInTroop;
+  return seat ? int(seat->seatId) : 1;
+}
 
 void ZTroop2View::show() {
   auto& frame = ZMainUi2View::getInstance();
