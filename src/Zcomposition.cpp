@@ -1,5 +1,6 @@
 // The tables that tie the features together: the dispatcher's routes (which feature handles each server
-// message) and the frame's screen list (every screen the frame hides and moves, in order).
+// message), the frame's module menu (what each of its buttons opens) and the frame's screen list (every screen
+// the frame hides and moves, in order).
 //
 // This is the one file that knows every feature. The dispatcher and the frame only walk the tables, so a
 // feature's model never needs the screens, and a new screen or message is wired in by one entry here: a
@@ -8,6 +9,7 @@
 // too, at the end of the file.
 
 #include "sockBusiness/ZsockBusiness.h"
+#include "ZMainUi2/ZMainUi2Controller.h"
 #include "ZMainUi2/ZMainUi2View.h"
 
 #include "ZActivity/ZActivityController.h"
@@ -470,6 +472,21 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
           ZHappyDrawController::getInstance().handleDrawResult(code, f);
         })});
   return t;
+}
+
+// ---- The frame's module menu ------------------------------------------------------------------------------
+
+const ZMainUi2View::ModuleActions& ZMainUi2View::moduleActions() {
+  static const ModuleActions actions = {
+      .home = [] { ZMainUi2Controller::getInstance().clkHomeBtn(); },
+      .quest = [] { ZMainUi2Controller::getInstance().clkQuestBtn(); },
+      .book = [] { ZMainUi2Controller::getInstance().clkReaveMaterial(); },
+      .reaveItem = [] { ZMainUi2Controller::getInstance().clkReaveItem(); },
+      .mall = [] { ZMainUi2Controller::getInstance().clkMall(); },
+      .troop = [] { ZMainUi2Controller::getInstance().clkTroop(); },
+      .userInfo = [] { ZMainUi2Controller::getInstance().clkUserInfo(); },
+  };
+  return actions;
 }
 
 // ---- The frame's screen list -----------------------------------------------------------------------------

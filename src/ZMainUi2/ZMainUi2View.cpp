@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ZChat2/ZChat2Model.h"
-#include "ZMainUi2/ZMainUi2Controller.h"
 #include "ZMainUi2/ZMainUi2Model.h"
 #include "ZUserInfo2/ZUserInfo2View.h"
 #include "ZinitLoading.h"
@@ -90,17 +89,17 @@ ZMainUi2View::ZMainUi2View() : _view(ZArtwork::build(SYMBOL)), _mainUibg(ZArtwor
   stage->addChild(_mainUibg);
   _mainUibg->setHeight(Zconfig::height);
 
-  auto& ctl = ZMainUi2Controller::getInstance();
-  auto onDown = [&](const std::shared_ptr<rt::Container>& b, void (ZMainUi2Controller::*handler)(rt::Event*)) {
-    _connections += b->on(rt::ev::MouseDown, [&ctl, handler](rt::Event& e) { (ctl.*handler)(&e); });
+  const ModuleActions& open = moduleActions();
+  auto onDown = [&](rt::DisplayObject& b, void (*action)()) {
+    _connections += b.on(rt::ev::MouseDown, [action](rt::Event&) { action(); });
   };
-  onDown(moduleMenu.btnHome, &ZMainUi2Controller::clkHomeBtn);
-  onDown(moduleMenu.btnQuest, &ZMainUi2Controller::clkQuestBtn);
-  onDown(moduleMenu.btnBook, &ZMainUi2Controller::clkReaveMaterial);
-  onDown(moduleMenu.btnReaveItem, &ZMainUi2Controller::clkReaveItem);
-  onDown(moduleMenu.btnMall, &ZMainUi2Controller::clkMall);
-  onDown(moduleMenu.btnTroop, &ZMainUi2Controller::clkTroop);
-  _connections += _userInfo->on(rt::ev::MouseDown, [&ctl](rt::Event& e) { ctl.clkUserInfo(&e); });
+  onDown(*moduleMenu.btnHome, open.home);
+  onDown(*moduleMenu.btnQuest, open.quest);
+  onDown(*moduleMenu.btnBook, open.book);
+  onDown(*moduleMenu.btnReaveItem, open.reaveItem);
+  onDown(*moduleMenu.btnMall, open.mall);
+  onDown(*moduleMenu.btnTroop, open.troop);
+  onDown(*_userInfo, open.userInfo);
 
   // The bars. Painting the exp bar is the first use of the information panel, which asks for the energy.
   const ZlocTable me = ZconfigLocation::ME();
@@ -283,13 +282,13 @@ void ZMainUi2View::hidAllMainBtnBg() {
 }
 
 void ZMainUi2View::showCurrModule() {
-  auto& ctl = ZMainUi2Controller::getInstance();
+  const ModuleActions& open = moduleActions();
   const int module = ZMainUi2Model::getInstance().currModule;
   const auto& m = Zconfig::moduleList;
-  if (module == m.home) ctl.clkHomeBtn();
-  else if (module == m.quest) ctl.clkQuestBtn();
-  else if (module == m.reaveMaterial) ctl.clkReaveMaterial();
-  else if (module == m.reaveItem) ctl.clkReaveItem();
-  else if (module == m.troop) ctl.clkTroop();
-  else if (module == m.mall) ctl.clkMall();
+  if (module == m.home) open.home();
+  else if (module == m.quest) open.quest();
+  else if (module == m.reaveMaterial) open.book();
+  else if (module == m.reaveItem) open.reaveItem();
+  else if (module == m.troop) open.troop();
+  else if (module == m.mall) open.mall();
 }
