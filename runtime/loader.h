@@ -81,7 +81,9 @@ class BulkLoader : public EventDispatcher {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Loads a picture by address; done(picture, url) gets the address it was for (empty on failure).
-void loadPicture(const std::string& url, std::function<void(const Picture&, const std::string& url)> done);
+/// Loads a picture by address; done(picture, url) gets the address it was for (empty on failure). The token
+/// cancels the callback: a picture that arrives after disconnect() is dropped. It stays connected until then.
+[[nodiscard]] Connection loadPicture(const std::string& url,
+                                     std::function<void(const Picture&, const std::string& url)> done);
 
 }  // namespace rt

@@ -9,14 +9,12 @@
 #include "ZProductStore/ZProductStoreController.h"
 #include "ZSettings2/ZSettings2Model.h"
 #include "common/Zcommon.h"
+#include "common/Ztool.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "data/ZconfigForClient.h"
-#include "loading/Zloading.h"
-#include "loading/ZloadingView.h"
 #include "runtime/app.h"
 #include "runtime/sound.h"
-#include "user/ZLogin.h"
 #include "runtime/world.h"
 
 namespace {
@@ -57,13 +55,19 @@ ZinitLoading& ZinitLoading::getInstance() {
 ZinitLoading::ZinitLoading() {
   // The background picture loads on its own, beside the loader; once here it lies on top of the root
   // container until the screens raise themselves over it.
-  rt::loadPicture(Zcommon::getResourceUrl("common", "logo.jpg"), [this](const rt::Picture& pic, const std::string&) {
-    if (pic.empty()) return;
-    gameBgBm = std::make_shared<rt::Bitmap>(pic);
-    gameBgBm->name = "gameBgBm";
-    Zconfig::gameStage()->addChild(gameBgBm);
-  });
+  _connections += rt::loadPicture(Zcommon::getResourceUrl("common", "logo.jpg"),
+                                  [this](const rt::Picture& pic, const std::string&) {
+                                    if (pic.empty()) return;
+                                    gameBgBm = std::make_shared<rt::Bitmap>(pic);
+                                    gameBgBm->name = "gameBgBm";
+                                    Zconfig::gameStage()->addChild(gameBgBm);
+                                  });
   _queueAssets();
+  // The modal mask takes its picture from here: the toolkit does not reach up to the start-up loader.
+  const std::string maskUrl = Zcommon::getResourceUrl("common", "zhezhao.png");
+  _connections += loader.onItemComplete(maskUrl, [this, maskUrl](bool ok) {
+    if (ok) Ztool::setMaskPicture(loader.getPicture(maskUrl));
+  });
   _connections += loader.on(rt::ev::Progress, [this](rt::Event&) { _onProgress(); });
   _connections += loader.on(rt::ev::Complete, [this](rt::Event&) { _onComplete(); });
 }
@@ -85,21 +89,17 @@ int ZinitLoading::getCurrentPercent() const {
   return static_cast<int>(std::clamp(p, 0.0, 100.0));
 }
 
-void ZinitLoading::_onProgress() { Zloading::getInstance().getView().updCurrProgress(getCurrentPercent()); }
+void ZinitLoading::_onProgress() { _showProgress(); }
 
 void ZinitLoading::_onComplete() {
   // The start-up ends once, even if something queued later makes the loader complete again.
   if (_complete) return;
   _complete = true;
-  ZloadingView& view = Zloading::getInstance().getView();
-  view.showTf();
-  view.hideLoadingUI();
+  _showLoginScreen();
 
   std::string music = loader.getSoundPath(ZconfigGame::GAME_BG_MUSIC);
   if (!music.empty()) _bgMusicPath = std::move(music);
   if (ZSettings2Model::getInstance().flagBgMusicOpen == 1) playBackMusic();
-
-  ZLogin::getInstance().show();
 
   if (Zconfig::platformId == ZconfigGame::platform.official_app.id && Zconfig::osId == Zconfig::osList.ios91) {
     const ZconfigForClient* version = ZconfigForClient::getConfigForClientByKey("GAME_VERSION");

@@ -47,6 +47,10 @@ class ZinitLoading {
   void _queueAssets();
   void _onProgress();
   void _onComplete();
+  // The screens the start-up drives: the loading bar follows the progress, and at the end the caption shows,
+  // the bar goes and the login screen opens. Defined in the composition file, which knows the screens.
+  void _showProgress();
+  void _showLoginScreen();
 
   /// The loaded background track; absent until the loader completes with it.
   std::optional<std::string> _bgMusicPath;

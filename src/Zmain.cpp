@@ -33,18 +33,15 @@ Zmain::Zmain(rt::Stage& stage) {
 }
 
 Zmain::~Zmain() {
-  *_alive = false;
+  _splashLoad.disconnect();
   _splashTimer.disconnect();
   if (_splash) _splash->removeFromParent();
 }
 
 void Zmain::loadSplash() {
-  std::weak_ptr<bool> alive = _alive;
-  rt::loadPicture(SPLASH_FILE, [this, alive](const rt::Picture& picture, const std::string&) {
-    auto a = alive.lock();
-    if (!a || !*a) return;
-    showSplash(picture);
-  });
+  _splashLoad.disconnect();
+  _splashLoad =
+      rt::loadPicture(SPLASH_FILE, [this](const rt::Picture& picture, const std::string&) { showSplash(picture); });
 }
 
 void Zmain::showSplash(const rt::Picture& picture) {

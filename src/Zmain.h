@@ -26,6 +26,6 @@ class Zmain {
   std::shared_ptr<rt::Bitmap> _splash;
   rt::Connection _splashTimer;
   rt::Connections _connections;
-  /// Expires with this object, so a late picture answer finds nothing to show it on.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  /// The splash picture on its way; cancelled with this object, so a late answer finds nothing to show it on.
+  rt::Connection _splashLoad;
 };

@@ -60,7 +60,7 @@ void ZBattle2View::playIt() {
 void ZBattle2View::_load(const std::string& url, std::function<void(const rt::Picture&)> arrived) {
   std::weak_ptr<bool> alive = _alive;
   const uint64_t run = _run;
-  Zcommon::url2bitmap(url, [this, alive, run, arrived = std::move(arrived)](const rt::Picture& picture,
+  (void)Zcommon::url2bitmap(url, [this, alive, run, arrived = std::move(arrived)](const rt::Picture& picture,
                                                                            const std::string&) {
     auto still = alive.lock();
     if (!still || !*still || run != _run || !_playing) return;

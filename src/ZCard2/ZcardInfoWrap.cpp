@@ -111,7 +111,7 @@ ZcardInfoWrap::ZcardInfoWrap() : _view(ZArtwork::build(SYMBOL)) {
   }
 }
 
-ZcardInfoWrap::~ZcardInfoWrap() { *_alive = false; }
+ZcardInfoWrap::~ZcardInfoWrap() = default;
 
 int ZcardInfoWrap::levelBand(int level) {
   if (level < 1 || level > 50) return 1;
@@ -139,12 +139,9 @@ void ZcardInfoWrap::changeZcardInfWrap(const std::shared_ptr<ZcardModelInterface
   _clearAboveFirst(bg);
   _picture.reset();
   bg.setVisible(true);
-  std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(card->getLargeCardImgUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
-    auto still = alive.lock();
-    if (!still || !*still || !_card) return;
-    // A picture asked for an earlier card arrives late: the face shows another card now.
-    if (url != _card->getLargeCardImgUrl()) return;
+  _pictureLoad.clear();
+  _pictureLoad += Zcommon::url2bitmap(card->getLargeCardImgUrl(), [this](const rt::Picture& picture,
+                                                                         const std::string&) {
     auto& current = background(_bgIndex);
     _clearAboveFirst(current);
     _picture = std::make_shared<rt::Bitmap>(picture);
@@ -222,6 +219,7 @@ void ZcardInfoWrap::clear() {
   // The large picture goes too, whichever band holds it, so that an empty seat never shows the last card.
   for (auto* bg : _bgs) _clearAboveFirst(*bg);
   _picture.reset();
+  _pictureLoad.clear();
   _card.reset();
 }
 

@@ -88,6 +88,6 @@ class ZcardInfoWrap {
   double _iconLeft = 0;
   double _iconRight = 0;
   rt::Connections _boxConnections;
-  /// Tells a picture callback that the face it was asked for is gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  /// The large picture on its way; a new card, clear() or the end of the face cancels it.
+  rt::Connections _pictureLoad;
 };

@@ -46,7 +46,7 @@ void ZcardSelectOneWrap::initZcardSelectOneWrap(std::shared_ptr<ZcardModelInterf
   _taps += part("trainBtn").on(rt::ev::Click, [this](rt::Event&) { _onButtonTap(); });
 
   std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(c.getSmallCardImgUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
+  (void)Zcommon::url2bitmap(c.getSmallCardImgUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
     if (!alive.expired()) _onArrive(picture, url);
   });
 }

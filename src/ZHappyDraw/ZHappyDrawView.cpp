@@ -69,7 +69,7 @@ void ZHappyDrawView::refreshView(ZHappyDrawModel& model) {
   for (std::size_t n = 0; n < shown; ++n) {
     Box& b = _boxes[n];
     const ZHappyDrawOneModel& card = model.vecReward[n];
-    ++b.generation;
+    b.pictureLoad->clear();
     // The cards now lie face up: a shuffle still running would end by asking for a tap on a cover.
     rt::killTweensOf(b.box.get());
     b.box->setPos(b.home.x, b.home.y);
@@ -142,18 +142,13 @@ void ZHappyDrawView::loadSmallCard(int tableType, int id, const std::shared_ptr<
   }
   if (file.empty()) return;
 
-  // A picture that arrives after its box was redrawn for another card belongs to no card shown any more.
-  uint64_t* generation = nullptr;
+  // A picture that arrives after its box was redrawn for another card belongs to no card shown any more: the
+  // redraw cancels it.
+  rt::Connection load;
+  (void)Zcommon::setComBg(category, file, box, {.load = &load});
   for (auto& b : _boxes) {
-    if (b.bg == box) generation = &b.generation;
+    if (b.bg == box) *b.pictureLoad += load;
   }
-  const uint64_t expected = generation ? *generation : 0;
-  (void)Zcommon::setComBg(category, file, box, {.onComplete = [generation, expected](rt::Event& complete) {
-                            if (!generation || *generation == expected) return;
-                            if (auto* picture = dynamic_cast<rt::DisplayObject*>(complete.target)) {
-                              picture->removeFromParent();
-                            }
-                          }});
 }
 
 void ZHappyDrawView::_clkShuffle() {

@@ -59,8 +59,8 @@ class ZHappyDrawView {
     std::shared_ptr<rt::Container> bg;
     std::shared_ptr<rt::DisplayObject> cover;
     rt::Point home;
-    /// Counts redraws, so that a picture that arrives for an earlier card is not shown.
-    uint64_t generation = 0;
+    /// The card picture on its way; a redraw cancels it, so a picture for an earlier card is never shown.
+    std::shared_ptr<rt::Connections> pictureLoad = std::make_shared<rt::Connections>();
   };
 
   void _clkShuffle();

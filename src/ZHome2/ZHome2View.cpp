@@ -29,6 +29,7 @@
 #include "common/Zcommon.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigLocation.h"
+#include "me/ZmeModel.h"
 #include "runtime/artwork.h"
 #include "runtime/world.h"
 
@@ -55,6 +56,10 @@ ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
   if (zandor) noWarCd->setVisible(false);
   _view->setVisible(false);
   _frontUi->setVisible(false);
+
+  _connections += ZmeModel::getInstance().on(ZmeModel::TROOP_CHANGE, [this](rt::Event& e) {
+    if (auto* changed = dynamic_cast<ZmeModel::TextEvent*>(&e)) setTroopHeroNum(changed->text);
+  });
 
   auto onDown = [&](const char* name, std::function<void()> handler) {
     _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown,
@@ -115,6 +120,8 @@ void ZHome2View::hide() {
   _view->setVisible(false);
   _frontUi->setVisible(false);
 }
+
+void ZHome2View::backToHomeUi(rt::Event&) { getInstance().show(); }
 
 void ZHome2View::setTroopHeroNum(const std::string& text) {
   const std::string_view all(text);

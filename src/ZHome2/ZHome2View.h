@@ -29,6 +29,8 @@ class ZHome2View {
 
   /// Opens the home screen as a full screen inside the frame (with the info bar) and lends it the seat strip.
   void show();
+  /// A button handler that opens the home screen (the way back home of the other screens).
+  static void backToHomeUi(rt::Event& event);
   /// Makes the screen and its front layer invisible.
   void hide();
   /// Places the troop's seat strip on the home screen (taking it from the screen that held it).

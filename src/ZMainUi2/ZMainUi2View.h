@@ -68,8 +68,21 @@ class ZMainUi2View {
     Moves moves;
   };
   /// Every screen and popup of the game that hideAll hides, in the order of hiding; moveOut and moveIn walk
-  /// the same order. The first walk constructs, in this order, every screen not used before.
+  /// the same order. The first walk constructs, in this order, every screen not used before. Defined with
+  /// the dispatcher's routes in src/Zcomposition.cpp.
   [[nodiscard]] static const std::vector<ScreenEntry>& frameScreenList();
+  /// What the module menu's buttons and a tap on the account area open. Defined with the screen list in
+  /// src/Zcomposition.cpp.
+  struct ModuleActions {
+    void (*home)();
+    void (*quest)();
+    void (*book)();
+    void (*reaveItem)();
+    void (*mall)();
+    void (*troop)();
+    void (*userInfo)();
+  };
+  [[nodiscard]] static const ModuleActions& moduleActions();
 
   /// hideAll, then the backdrop and the frame visible (the frame was put on the root container when made).
   void show();

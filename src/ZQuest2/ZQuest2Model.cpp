@@ -1,6 +1,5 @@
 #include "ZQuest2/ZQuest2Model.h"
 
-#include "ZQuest2/ZQuest2View.h"
 #include "common/ZserverFields.h"
 #include "config/Zconfig.h"
 #include "me/ZmeModel.h"
@@ -19,9 +18,7 @@ void ZQuest2Model::initMissionInfo(const std::vector<std::string>& fields) {
 
 void ZQuest2Model::handleNewChap(const std::vector<std::string>& fields) {
   initMissionInfo(fields);
-  auto& view = ZQuest2View::getInstance();
-  view.initQuestList(Zconfig::TASK_QUEST_TYPE, 0);
-  view.resetScroll();
+  dispatch(NEW_CHAPTER);
 }
 
 ZQuest2Mission* ZQuest2Model::getMissionInfoPool(uint32_t battleId, uint32_t chapterId, uint32_t taskId) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZQuest2/ZQuest2Model.h"
 #include "ZQuest2/ZQuest2One.h"
 #include "Zgate2/ZgateView.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
@@ -78,6 +79,18 @@ ZQuest2View::ZQuest2View() : tasKOrGate(Zconfig::TASK_QUEST_TYPE), _view(ZArtwor
 
   _connections += rt::child<rt::DisplayObject>(root, "battleNameBtn")
                       .on(rt::ev::MouseDown, [](rt::Event& e) { ZgateView::getInstance().backZgateView(&e); });
+  _connections += Zgate2TaskModel::getInstance().on(Zgate2TaskModel::TASK_CHANGE, [this](rt::Event& e) {
+    auto* changed = dynamic_cast<Zgate2TaskModel::TaskEvent*>(&e);
+    if (!changed) return;
+    // The one task screen shows one chapter at a time: a panel of another gate or chapter is left as it is.
+    if (auto* panel = panelShowing(Zconfig::TASK_GATE_TYPE, uint32_t(changed->gateId), uint32_t(changed->chapterId),
+                                   uint32_t(changed->taskId)))
+      panel->updateCountDown();
+  });
+  _connections += ZQuest2Model::getInstance().on(ZQuest2Model::NEW_CHAPTER, [this](rt::Event&) {
+    initQuestList(Zconfig::TASK_QUEST_TYPE, 0);
+    resetScroll();
+  });
   _view->setVisible(false);
   _frontUi->setVisible(false);
 }

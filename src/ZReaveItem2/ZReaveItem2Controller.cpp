@@ -8,6 +8,7 @@
 #include "ZReaveItem2/ZReaveItem2View.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZinitLoading.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
 #include "common/Zsock.h"
@@ -41,6 +42,11 @@ void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_
 
 ZReaveItem2Controller& ZReaveItem2Controller::getInstance() {
   return rt::World::single<ZReaveItem2Controller>([] { return new ZReaveItem2Controller(); });
+}
+
+ZReaveItem2Controller::ZReaveItem2Controller() {
+  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
+                                                  [this](rt::Event&) { clearModelData(); });
 }
 
 void ZReaveItem2Controller::handleList(const std::vector<std::string>& fields, ListKind kind) {

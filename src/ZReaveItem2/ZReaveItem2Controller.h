@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace rt {
-class Event;
-}
+#include "runtime/events.h"
+
 class ZReaveItem2One;
 
 class ZReaveItem2Controller {
@@ -49,7 +48,8 @@ class ZReaveItem2Controller {
   void clearModelData() { _kipList.clear(); }
 
  private:
-  ZReaveItem2Controller() = default;
+  ZReaveItem2Controller();
 
   std::map<std::string, std::shared_ptr<ZReaveItem2One>> _kipList;
+  rt::Connections _connections;
 };

@@ -4,8 +4,10 @@
 #include "ZCard2/ZcardModelCache.h"
 #include "ZCard2/ZcardView2.h"
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZTroop2/ZTroop2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zitem2/ZitemModel.h"
 #include "common/ZArtwork.h"
@@ -75,7 +77,8 @@ ZItemMix::ZItemMix() : _view(ZArtwork::build(SYMBOL)) {
       0, ZItemSelect::Arrows::On,
       [this](const ZItemSelect::Entry& entry, const std::shared_ptr<rt::DisplayObject>& picture) {
         _clkItem(entry, picture);
-      });
+      },
+      ZTroop2View::selectedSeatPlace);
   std::vector<ZItemSelect::Entry> entries;
   for (const auto& book : ZitemPrototype::getObjsByType(Zconfig::ITEM_TYPE.book))
     entries.push_back({.className = "itemCardSmall", .imgName = book->img, .itemId = book->itemId});
@@ -97,6 +100,9 @@ ZItemMix::ZItemMix() : _view(ZArtwork::build(SYMBOL)) {
   for (const char* name : {"getBookCd", "getBookTitle", "noWarCd", "noWarCdDesc", "itemName", "apTxt", "dpTxt"})
     rt::child<rt::DisplayObject>(root, name).mouseEnabled = false;
   initNoWarBtn();
+
+  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
+                                                  [this](rt::Event&) { clearModelData(); });
 }
 
 ZItemMix::~ZItemMix() = default;

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "ZEvent/ZEvent.h"
-#include "ZTroop2/ZTroop2Hero.h"
 #include "ZTroop2/ZTroop2Model.h"
-#include "ZTroop2/ZTroop2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
 #include "common/ZArtwork.h"
@@ -17,11 +15,12 @@
 #include "runtime/artwork.h"
 #include "runtime/clock.h"
 
-ZItemSelect::ZItemSelect(int lockNum, Arrows arrows, Callback callback)
+ZItemSelect::ZItemSelect(int lockNum, Arrows arrows, Callback callback, Place autoTapPlace)
     : _view(ZArtwork::build(SYMBOL)),
       _boxRow(rt::makeContainer("boxRow")),
       _lockNum(std::max(0, lockNum)),
-      _callback(std::move(callback)) {
+      _callback(std::move(callback)),
+      _autoTapPlace(std::move(autoTapPlace)) {
   const ZlocTable loc = ZconfigLocation::TROOP();
   const ZlocEntry& place = loc.entry("ZitemSelect");
   const ZlocEntry& row = loc.entry("itemSelectScroll");
@@ -88,7 +87,7 @@ void ZItemSelect::_addItemBox(int index) {
     const std::size_t slot = _slots.size();
     _slots.push_back({.index = index});
     std::weak_ptr<int> render = _render;
-    Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
+    (void)Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
                         [this, render, slot](const rt::Picture& picture, const std::string&) {
                           if (render.expired()) return;
                           _onPicture(slot, picture);
@@ -121,9 +120,8 @@ void ZItemSelect::_onPicture(std::size_t slotIndex, const rt::Picture& picture) 
   box->addChild(bitmap);
   slot.picture = bitmap;
 
-  // The strip selects the entry at the place of the troop screen's selected seat, seat 1 before any.
-  const auto& seat = ZTroop2View::getInstance().heroInTroop;
-  const int wanted = seat ? int(seat->seatId) : 1;
+  // The strip selects the entry at the place its owner names, the first without one.
+  const int wanted = _autoTapPlace ? _autoTapPlace() : 1;
   for (const Slot& s : _slots) {
     if (s.index + 1 != wanted) continue;
     if (s.picture == bitmap && _autoTap == AutoTap::On) bitmap->dispatchEvent(ZEvent::getInstance().getMouseEventClick());

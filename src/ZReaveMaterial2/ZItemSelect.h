@@ -2,8 +2,8 @@
 // The item box strip: a horizontal row of square boxes, four of them visible at a time in a scroll pane, each
 // showing the small picture of one entry its owner supplies. A tap on a box lights its picture, dims the others
 // and hands the entry back to the owner; lock boxes after the boxes only tell how the next one is unlocked. When
-// the picture of the entry at the troop screen's selected seat arrives, the strip taps it by itself, so that its
-// owner starts with a selection. The strip knows nothing of what its entries mean: the troop screen fills one
+// the picture of the entry at the place its owner names arrives (the troop screen's selected seat, for both
+// owners), the strip taps it by itself, so that its owner starts with a selection. The strip knows nothing of what its entries mean: the troop screen fills one
 // with its seats and the book-mix screen one with its books.
 
 #include <functional>
@@ -28,6 +28,8 @@ class ZItemSelect {
   };
   /// Gets the entry of the tapped box and its picture, or null when the box shows none.
   using Callback = std::function<void(const Entry& entry, const std::shared_ptr<rt::DisplayObject>& picture)>;
+  /// The place, from 1, of the entry whose arriving picture the strip taps by itself; asked at each arrival.
+  using Place = std::function<int()>;
 
   enum class Arrows { Off, On };
   enum class AutoTap { On, Off };
@@ -40,7 +42,8 @@ class ZItemSelect {
   static constexpr int VISIBLE_BOXES = 4;
 
   /// A strip with a fixed number of lock boxes after its boxes; the arrow buttons scroll it only when asked.
-  explicit ZItemSelect(int lockNum, Arrows arrows = Arrows::Off, Callback callback = {});
+  /// Without autoTapPlace the strip taps the first entry's picture.
+  explicit ZItemSelect(int lockNum, Arrows arrows = Arrows::Off, Callback callback = {}, Place autoTapPlace = {});
   ~ZItemSelect();
   ZItemSelect(const ZItemSelect&) = delete;
   ZItemSelect& operator=(const ZItemSelect&) = delete;
@@ -91,6 +94,7 @@ class ZItemSelect {
   std::shared_ptr<rt::Container> _boxRow;
   int _lockNum = 0;
   Callback _callback;
+  Place _autoTapPlace;
   std::vector<Entry> _entries;
   int _boxNum = VISIBLE_BOXES;
   AutoTap _autoTap = AutoTap::On;

@@ -10,6 +10,7 @@
 #include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZReaveMaterial2/ZReaveMaterial2One.h"
 #include "ZReaveMaterial2/ZReaveMaterial2View.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
@@ -37,6 +38,11 @@ void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_
 
 ZReaveMaterial2Controller& ZReaveMaterial2Controller::getInstance() {
   return rt::World::single<ZReaveMaterial2Controller>([] { return new ZReaveMaterial2Controller(); });
+}
+
+ZReaveMaterial2Controller::ZReaveMaterial2Controller() {
+  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
+                                                  [this](rt::Event&) { clearModelData(); });
 }
 
 void ZReaveMaterial2Controller::clkReaveMaterialBtn(rt::Event&) {

@@ -45,7 +45,8 @@ class ZReaveMaterial2Controller {
   void clearModelData() { _krmPanelList.clear(); }
 
  private:
-  ZReaveMaterial2Controller() = default;
+  ZReaveMaterial2Controller();
 
   std::vector<std::shared_ptr<ZReaveMaterial2One>> _krmPanelList;
+  rt::Connections _connections;
 };

@@ -26,8 +26,11 @@ void ZTroop2Controller::handleSetApAndDp(const std::vector<std::string>& fields)
     return;
   }
   ZTroop2Model& model = ZTroop2Model::getInstance();
+  ZTroop2View& view = ZTroop2View::getInstance();
   model.setMinApAndMaxAp(zfield::numberAt<int>(fields, AP_MIN), zfield::numberAt<int>(fields, AP_MAX));
+  view.refreshTeamAp();
   model.setMinDpAndMaxDp(zfield::numberAt<int>(fields, DP_MIN), zfield::numberAt<int>(fields, DP_MAX));
+  view.refreshTeamDp();
 }
 
 void ZTroop2Controller::clkItem(const ZItemSelect::Entry& entry, const std::shared_ptr<rt::DisplayObject>&) {

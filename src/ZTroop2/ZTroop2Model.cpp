@@ -1,6 +1,5 @@
 #include "ZTroop2/ZTroop2Model.h"
 
-#include "ZTroop2/ZTroop2View.h"
 #include "runtime/world.h"
 
 ZTroop2Model& ZTroop2Model::getInstance() {
@@ -10,11 +9,9 @@ ZTroop2Model& ZTroop2Model::getInstance() {
 void ZTroop2Model::setMinApAndMaxAp(int min, int max) {
   _minAp = min;
   _maxAp = max;
-  ZTroop2View::getInstance().refreshTeamAp();
 }
 
 void ZTroop2Model::setMinDpAndMaxDp(int min, int max) {
   _minDp = min;
   _maxDp = max;
-  ZTroop2View::getInstance().refreshTeamDp();
 }

@@ -24,9 +24,9 @@ class ZTroop2Model {
   [[nodiscard]] int getMinDp() const { return _minDp; }
   [[nodiscard]] int getMaxDp() const { return _maxDp; }
 
-  /// Stores the attack bounds and writes the attack range on every screen that shows it.
+  /// Stores the attack bounds (the controller then writes the range on every screen that shows it).
   void setMinApAndMaxAp(int min, int max);
-  /// Stores the defence bounds and writes the defence range on every screen that shows it.
+  /// Stores the defence bounds (the controller then writes the range on every screen that shows it).
   void setMinDpAndMaxDp(int min, int max);
 
  private:

@@ -29,6 +29,7 @@
 #include "config/ZconfigLocation.h"
 #include "data/ZrestraintSkillPrototype.h"
 #include "data/ZskillPrototype.h"
+#include "me/ZmeModel.h"
 #include "runtime/artwork.h"
 #include "runtime/world.h"
 
@@ -60,10 +61,12 @@ ZTroop2View::ZTroop2View() : cardInfoWrap(std::make_unique<ZcardInfoWrap>()), _v
     box.setVisible(false);
   }
 
-  itemSelect = std::make_shared<ZItemSelect>(1, ZItemSelect::Arrows::On,
-                                             [](const ZItemSelect::Entry& entry, const auto& picture) {
-                                               ZTroop2Controller::getInstance().clkItem(entry, picture);
-                                             });
+  itemSelect = std::make_shared<ZItemSelect>(
+      1, ZItemSelect::Arrows::On,
+      [](const ZItemSelect::Entry& entry, const auto& picture) {
+        ZTroop2Controller::getInstance().clkItem(entry, picture);
+      },
+      selectedSeatPlace);
   itemSelect->view()->name = "itemSelect";
 
   // The whole face answers a press, whichever level band it shows.
@@ -79,9 +82,16 @@ ZTroop2View::ZTroop2View() : cardInfoWrap(std::make_unique<ZcardInfoWrap>()), _v
 
   _view->setVisible(false);
   _frontUi->setVisible(false);
+
+  _connections += ZmeModel::getInstance().on(ZmeModel::TROOP_CHANGE, [this](rt::Event&) { initHeroView(); });
 }
 
 ZTroop2View::~ZTroop2View() = default;
+
+int ZTroop2View::selectedSeatPlace() {
+  const auto& seat = getInstance().heroInTroop;
+  return seat ? int(seat->seatId) : 1;
+}
 
 void ZTroop2View::show() {
   auto& frame = ZMainUi2View::getInstance();
@@ -159,7 +169,7 @@ void ZTroop2View::_showEquip(rt::Container& box, uint32_t userItemId, int& keptI
   std::weak_ptr<int> render = _faceRender;
   const auto boxPtr = std::static_pointer_cast<rt::Container>(box.shared_from_this());
   std::weak_ptr<rt::Container> weakBox = boxPtr;
-  Zcommon::url2bitmap(item->getSmallCardImgUrl(), [render, weakBox](const rt::Picture& picture, const std::string&) {
+  (void)Zcommon::url2bitmap(item->getSmallCardImgUrl(), [render, weakBox](const rt::Picture& picture, const std::string&) {
     const auto target = weakBox.lock();
     if (render.expired() || !target) return;
     auto bitmap = std::make_shared<rt::Bitmap>(picture);

@@ -57,6 +57,8 @@ class ZTroop2View {
 
   /// The seat whose hero the screen shows; null before the first selection.
   std::shared_ptr<ZTroop2Hero> heroInTroop;
+  /// The place of the selected seat, seat 1 before any: where the item strips tap by themselves.
+  [[nodiscard]] static int selectedSeatPlace();
   /// The hero card of the selected seat, when it holds one.
   std::shared_ptr<ZoneHeroModel> hero;
   /// The card face of the selected hero.

@@ -62,6 +62,22 @@ ZUserInfo2View::ZUserInfo2View() : _view(ZArtwork::build(SYMBOL)) {
   _connections += _btnStat->on(rt::ev::MouseDown, [&ctl](rt::Event&) { ctl.clkStatBtn(); });
   _connections += ZbattleInfoModel::getInstance().on(rt::ev::Change, [this](rt::Event&) { _repaintStat(); });
 
+  // The basic tab follows the account model; a panel built after the login shows the nickname.
+  auto& account = ZmeModel::getInstance();
+  if (!account.nick.empty()) setNick(account.nick);
+  _connections +=
+      account.on(ZmeModel::LEVEL_CHANGE, [this](rt::Event&) { setLv(ZmeModel::getInstance().userLevel()); });
+  _connections += account.on(ZmeModel::EXP_CHANGE, [this](rt::Event&) { setExp(); });
+  _connections += account.on(ZmeModel::CASH_CHANGE, [this](rt::Event&) { setCash(ZmeModel::getInstance().cash()); });
+  _connections += account.on(ZmeModel::MONEY_CHANGE, [this](rt::Event&) { setMoney(ZmeModel::getInstance().money()); });
+  _connections +=
+      account.on(ZmeModel::ENERGY_CHANGE, [this](rt::Event&) { setEnergyVal(ZmeModel::getInstance().energyExp()); });
+  _connections += account.on(ZmeModel::PHYSICAL_CHANGE,
+                             [this](rt::Event&) { setPhysicalVal(ZmeModel::getInstance().physicalExp()); });
+  _connections += account.on(ZmeModel::NICK_CHANGE, [this](rt::Event& e) {
+    if (auto* changed = dynamic_cast<ZmeModel::TextEvent*>(&e)) setNick(changed->text);
+  });
+
   // The first energy value and energy times of the run come from this answer; the strength ones wait for the
   // server's first strength push.
   Zsock::getSock().send(ZsrvCode::USER_ENE_UPD);

@@ -1,5 +1,6 @@
 #include "Zalthetic/ZaltheticView.h"
 
+#include "ZHome2/ZHome2View.h"
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "Zalthetic/ZaltheticCountDown.h"
@@ -69,7 +70,7 @@ ZaltheticView::ZaltheticView() : _view(ZArtwork::build(SYMBOL)) {
   });
   _connections += rt::child<rt::DisplayObject>(root, "backBtn").on(rt::ev::MouseDown, [](rt::Event& e) {
     clickSound();
-    Zshow::backToHomeUi(e);
+    ZHome2View::backToHomeUi(e);
   });
 
   _selfRow = std::make_unique<ZaltheticSelfOneWrap>();

@@ -1,7 +1,6 @@
 #include "ZaltheticDialog/ZaltheticDialogModel.h"
 
 #include "ZEvent/ZEvent.h"
-#include "ZQuest2/ZQuest2Controller.h"
 #include "common/ZserverFields.h"
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
@@ -155,9 +154,6 @@ void ZaltheticDialogModel::sendAttackArr() const {
 }
 
 void ZaltheticDialogModel::sendBugChallengeArr() const { Zsock::getSock().send(ZsrvCode::ALTHETIC_BUY_ATTACK_NUM); }
-
-// The retry is a draw like the panel's, so its answer is waited for like one.
-void ZaltheticDialogModel::sendGateAgainArr() const { ZQuest2Controller::getInstance().sendDraw(arrSendToServer); }
 
 void ZaltheticDialogModel::sendGateContinueArr() const {
   Zsock::getSock().send(ZsrvCode::GATE_ENTER_IGNORE_TIME_OUT, arrSendToServer);

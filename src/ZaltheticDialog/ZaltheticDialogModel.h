@@ -89,8 +89,6 @@ class ZaltheticDialogModel : public rt::EventDispatcher {
   void sendAttackArr() const;
   /// Refills the challenges.
   void sendBugChallengeArr() const;
-  /// Draws the lost gate task again with the kept fields.
-  void sendGateAgainArr() const;
   /// Continues the earlier gate run, with the kept fields.
   void sendGateContinueArr() const;
   /// Starts the gate again, with the kept fields.

@@ -1,5 +1,6 @@
 #include "ZaltheticDialog/ZaltheticDialogView.h"
 
+#include "ZQuest2/ZQuest2Controller.h"
 #include "ZTroop2/ZTroopMatch2.h"
 #include "ZaltheticDialog/ZaltheticDialogModel.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
@@ -88,7 +89,8 @@ void ZaltheticDialogView::_clkRight() {
   if (label == Model::BTN_NAME_ATTACK_AGAIN) {
     model.sendAttackArr();
   } else if (label == Model::BTN_NAME_GATE_AGAIN) {
-    model.sendGateAgainArr();
+    // The retry is a draw like the task panel's, so its answer is waited for like one.
+    ZQuest2Controller::getInstance().sendDraw(model.arrSendToServer);
   } else if (label == Model::BTN_NAME_GATE_RESTART) {
     model.sendGateRestartArr();
   }

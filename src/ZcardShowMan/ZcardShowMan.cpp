@@ -52,7 +52,7 @@ void ZcardShowMan::_load(const std::string& url, const std::shared_ptr<rt::Conta
   // Arrivals are not matched to requests: whatever arrives last for a box is what it shows. A box that is gone
   // by then gets nothing.
   std::weak_ptr<rt::Container> weakBox = box;
-  Zcommon::url2bitmap(url, [weakBox](const rt::Picture& picture, const std::string&) {
+  (void)Zcommon::url2bitmap(url, [weakBox](const rt::Picture& picture, const std::string&) {
     auto target = weakBox.lock();
     if (!target) return;
     // Dropping the removed pictures releases their pixels; the drawn frame stays.

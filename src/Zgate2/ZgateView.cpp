@@ -1,5 +1,6 @@
 #include "Zgate2/ZgateView.h"
 
+#include "ZHome2/ZHome2View.h"
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZQuest2/ZQuest2View.h"
 #include "Zgate2/ZoneGateUiWrap.h"
@@ -39,7 +40,7 @@ ZgateView::ZgateView() : _view(ZArtwork::build(SYMBOL)) {
   _list->update();
 
   _connections += rt::child<rt::DisplayObject>(*_view, "backBtn").on(rt::ev::MouseDown, [](rt::Event& e) {
-    Zshow::backToHomeUi(e);
+    ZHome2View::backToHomeUi(e);
   });
   _view->setVisible(false);
 }

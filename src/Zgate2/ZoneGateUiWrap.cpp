@@ -37,10 +37,9 @@ void ZoneGateUiWrap::initZoneGateUiWrap(int id, double x, double y) {
   _coolTime->setVisible(false);
 
   _imgUrl = record && !record->img.empty() ? Zcommon::getResourceUrl("hero", record->img) : "";
-  const std::weak_ptr<int> alive = _alive;
-  Zcommon::url2bitmap(_imgUrl, [this, alive](const rt::Picture& picture, const std::string& url) {
-    // The row may be gone, or may wait for another picture by now.
-    if (alive.expired() || url != _imgUrl) return;
+  // A load still running for an earlier gate is cancelled, as is this one when the row goes.
+  _pictureLoad.clear();
+  _pictureLoad += Zcommon::url2bitmap(_imgUrl, [this](const rt::Picture& picture, const std::string&) {
     auto bitmap = std::make_shared<rt::Bitmap>(picture);
     const ZlocTable loc = ZconfigLocation::ZgateView();
     Zcommon::setCompLoaction(*bitmap, "ZoneGateUiWrapImgPos", loc);

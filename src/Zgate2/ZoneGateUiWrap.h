@@ -40,6 +40,5 @@ class ZoneGateUiWrap {
   std::unique_ptr<rt::Timer> _myTimer;
   std::string _imgUrl;
   rt::Connections _connections;
-  // Expires with this row: a picture may arrive after the row has gone.
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
+  rt::Connections _pictureLoad;
 };

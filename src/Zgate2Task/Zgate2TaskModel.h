@@ -9,12 +9,20 @@
 #include <vector>
 
 #include "Zgate2Task/Zgate2TaskOne.h"
+#include "runtime/events.h"
 
-class Zgate2TaskModel {
+// The pool announces on itself a task whose progress changed (TASK_CHANGE); the task screen subscribes.
+class Zgate2TaskModel : public rt::EventDispatcher {
  public:
+  /// Dispatched (as a TaskEvent) after a task's progress and cool time changed through updateFinishRate.
+  static constexpr const char* TASK_CHANGE = "gateTaskChange";
+  struct TaskEvent : rt::Event {
+    TaskEvent(int gateId, int chapterId, int taskId)
+        : rt::Event(TASK_CHANGE), gateId(gateId), chapterId(chapterId), taskId(taskId) {}
+    int gateId, chapterId, taskId;
+  };
+
   static Zgate2TaskModel& getInstance();
-  Zgate2TaskModel(const Zgate2TaskModel&) = delete;
-  Zgate2TaskModel& operator=(const Zgate2TaskModel&) = delete;
 
   /// Merges the gates of a message's fields after the result: a task is created on its first mention and takes
   /// the new values on each later one; each task read makes its chapter the gate's current one.

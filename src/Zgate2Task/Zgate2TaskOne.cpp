@@ -1,9 +1,7 @@
 #include "Zgate2Task/Zgate2TaskOne.h"
 
-#include "ZQuest2/ZQuest2One.h"
-#include "ZQuest2/ZQuest2View.h"
+#include "Zgate2Task/Zgate2TaskModel.h"
 #include "common/Ztime.h"
-#include "config/Zconfig.h"
 #include "data/ZgateTaskPrototype.h"
 
 namespace {
@@ -32,8 +30,6 @@ void Zgate2TaskOne::updateFinishRate(int rate) {
     const auto* record = ZgateTaskPrototype::getZgateTaskPrototype(gateId, chapterId, taskId);
     coolTime = record ? Ztime::getNowExpireSecond() + record->coolTime : 0;
   }
-  // The one task screen shows one chapter at a time: a panel of another gate or chapter is left as it is.
-  if (auto* panel = ZQuest2View::getInstance().panelShowing(Zconfig::TASK_GATE_TYPE, uint32_t(gateId),
-                                                             uint32_t(chapterId), uint32_t(taskId)))
-    panel->updateCountDown();
+  Zgate2TaskModel::TaskEvent changed(gateId, chapterId, taskId);
+  Zgate2TaskModel::getInstance().dispatchEvent(changed);
 }

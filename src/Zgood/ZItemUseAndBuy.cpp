@@ -62,13 +62,13 @@ void ZItemUseAndBuy::render(const std::string& title, int id, const std::string&
   _txtDesc->setText(row ? row->goodDesc : "");
 
   Zcommon::removeChildrenOf2(*_goodBox);
-  _wantedUrl = row && !row->goodImg.empty() ? Zcommon::getResourceUrl("good", "s_" + row->goodImg) : "";
+  _pictureLoad.clear();
+  const std::string url = row && !row->goodImg.empty() ? Zcommon::getResourceUrl("good", "s_" + row->goodImg) : "";
   if (auto cached = _pictures.find(id); cached != _pictures.end()) {
     _addPicture(cached->second);
-  } else if (!_wantedUrl.empty()) {
-    Zcommon::url2bitmap(_wantedUrl, [this](const rt::Picture& picture, const std::string& url) {
-      _onPicture(picture, url);
-    });
+  } else if (!url.empty()) {
+    _pictureLoad += Zcommon::url2bitmap(
+        url, [this, id](const rt::Picture& picture, const std::string&) { _onPicture(id, picture); });
   }
 
   _txtGoodName->setText(row ? row->goodName : "");
@@ -100,11 +100,9 @@ void ZItemUseAndBuy::setGoodNum(int count) {
   _itemNum->setText(std::to_string(count));
 }
 
-void ZItemUseAndBuy::_onPicture(const rt::Picture& picture, const std::string& url) {
-  // The popup has moved on to another good, or this good's picture has already arrived from an earlier render.
-  if (url != _wantedUrl || _pictures.contains(goodId)) return;
+void ZItemUseAndBuy::_onPicture(int id, const rt::Picture& picture) {
   auto bitmap = std::make_shared<rt::Bitmap>(picture);
-  _pictures[goodId] = bitmap;
+  _pictures[id] = bitmap;
   _addPicture(bitmap);
 }
 

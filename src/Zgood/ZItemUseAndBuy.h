@@ -54,7 +54,7 @@ class ZItemUseAndBuy {
 
  private:
   ZItemUseAndBuy();
-  void _onPicture(const rt::Picture& picture, const std::string& url);
+  void _onPicture(int id, const rt::Picture& picture);
   void _addPicture(const std::shared_ptr<rt::Bitmap>& picture);
   void _send(unsigned srvCode);
 
@@ -72,8 +72,8 @@ class ZItemUseAndBuy {
   rt::DisplayObject* _moneyIcon = nullptr;
   rt::DisplayObject* _btnBuy = nullptr;
   rt::DisplayObject* _btnUse = nullptr;
-  /// The address of the picture the popup waits for; a picture for any other address is dropped.
-  std::string _wantedUrl;
+  /// The picture the popup waits for; every render cancels it, so only the current good's picture arrives.
+  rt::Connections _pictureLoad;
   /// One picture per good id, kept for the run.
   std::map<int, std::shared_ptr<rt::Bitmap>> _pictures;
   ZmoveOut _place;

@@ -42,7 +42,7 @@ void ZgoodCardWrap::_clear() {
     if (auto* p = dynamic_cast<rt::Bitmap*>(child.get())) pictures.push_back(p);
   }
   for (auto* p : pictures) p->removeFromParent();
-  _loader->reset();
+  _pictureLoad.clear();
 }
 
 void ZgoodCardWrap::initZgoodCardWrapByGoodId(int goodId) {
@@ -61,15 +61,9 @@ void ZgoodCardWrap::initZgoodCardWrap(const ZgoodPrototype& row) {
   _cardName->setText(row.goodName);
   if (_rewardBox) _rewardBox->removeFromParent();
   _clear();
-  auto loader = Zcommon::setComBg(
-      "good", "l_" + row.goodImg, _imgBg,
-      {.onComplete = [current = std::weak_ptr<std::weak_ptr<rt::Bitmap>>(_loader)](rt::Event& e) {
-        auto wanted = current.lock();
-        auto* arrived = dynamic_cast<rt::Bitmap*>(e.target);
-        // A picture of an earlier good arrives after the card has moved on: it is taken out again.
-        if (arrived && (!wanted || arrived != wanted->lock().get())) arrived->removeFromParent();
-      }});
-  *_loader = loader;
+  rt::Connection load;
+  (void)Zcommon::setComBg("good", "l_" + row.goodImg, _imgBg, {.load = &load});
+  _pictureLoad += load;
 
   int stars = 0;
   if (row.type == Zconfig::goodType.pkg) {

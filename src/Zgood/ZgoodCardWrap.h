@@ -44,6 +44,6 @@ class ZgoodCardWrap {
   std::shared_ptr<rt::Container> _imgBg;
   rt::TextField* _cardName = nullptr;
   std::shared_ptr<rt::Container> _rewardBox;
-  /// The picture last asked for; one that arrives after the card moved on is taken out again.
-  std::shared_ptr<std::weak_ptr<rt::Bitmap>> _loader = std::make_shared<std::weak_ptr<rt::Bitmap>>();
+  /// The picture last asked for, on its way; clearing the card cancels it.
+  rt::Connections _pictureLoad;
 };

@@ -32,7 +32,7 @@ ZloginRewardBoxWrap::~ZloginRewardBoxWrap() = default;
 
 void ZloginRewardBoxWrap::setModel(const std::shared_ptr<ZloginRewardModelOne>& model) {
   _model = model;
-  ++*_generation;
+  _pictureLoad.clear();
   if (_picture) {
     _picture->removeFromParent();
     _picture.reset();
@@ -65,12 +65,9 @@ void ZloginRewardBoxWrap::_loadPicture() {
       break;
   }
   if (url.empty()) return;
-  // The card lives as long as the board, but a picture may arrive after a newer board replaced this record.
-  std::weak_ptr<int> generation = _generation;
-  const int mine = *_generation;
-  Zcommon::url2bitmap(url, [this, generation, mine](const rt::Picture& picture, const std::string&) {
-    auto g = generation.lock();
-    if (!g || *g != mine) return;
+  // The card lives as long as the board, but a picture may arrive after a newer board replaced this record:
+  // setModel cancels it.
+  _pictureLoad += Zcommon::url2bitmap(url, [this](const rt::Picture& picture, const std::string&) {
     _picture = std::make_shared<rt::Bitmap>(picture);
     Zcommon::setCompCenter(*_picture, *_bg);
     _bg->addChild(_picture);

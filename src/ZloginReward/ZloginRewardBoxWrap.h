@@ -46,7 +46,7 @@ class ZloginRewardBoxWrap {
   std::shared_ptr<ZloginRewardModelOne> _model;
   std::unique_ptr<Zfate> _fate;
   int _seatId = 0;
-  // Counts the records given; a picture that arrives for an older one is dropped.
-  std::shared_ptr<int> _generation = std::make_shared<int>(0);
+  // The picture of the current record on its way; a newer record cancels it.
+  rt::Connections _pictureLoad;
   rt::Connections _connections;
 };

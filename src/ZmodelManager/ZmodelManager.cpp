@@ -13,10 +13,7 @@
 #include "ZHappyDraw/ZHappyDrawController.h"
 #include "ZMall2/ZMall2Model.h"
 #include "ZMsg2/ZMsg2Model.h"
-#include "ZReaveItem2/ZReaveItem2Controller.h"
 #include "ZReaveItem2/ZReaveItem2Model.h"
-#include "ZReaveMaterial2/ZItemMix.h"
-#include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
 #include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "Zalthetic/ZaltheticModel.h"
@@ -55,11 +52,9 @@ void ZmodelManager::clearPlayerData() {
   ZaltheticCountModel::getInstance().clearModelData();
   ZrankModel::getInstance().clearModelData();
   ZReaveItem2Model::getInstance().clearModelData();
-  ZReaveItem2Controller::getInstance().clearModelData();
   ZReaveMaterial2Model::getInstance().clearModelData();
-  ZReaveMaterial2Controller::getInstance().clearModelData();
-  // The book states and the fragment chosen belong to the account too.
-  ZItemMix::getInstance().clearModelData();
+  // The plunder rows and the book states and fragment chosen of the mixing screen belong to the account too.
+  dispatch(PLAYER_DATA_CLEAR);
   // The gates opened and the chapters reached belong to the account that logged in.
   ZgateModel::getInstance().clearModelData();
   Zgate2TaskModel::getInstance().nowChapterPool.clear();

@@ -3,18 +3,21 @@
 // player when the client goes back to the login screen, so that the next login, perhaps of another account,
 // starts from nothing.
 
-class ZmodelManager {
+#include "runtime/events.h"
+
+class ZmodelManager : public rt::EventDispatcher {
  public:
   static ZmodelManager& getInstance();
-  ZmodelManager(const ZmodelManager&) = delete;
-  ZmodelManager& operator=(const ZmodelManager&) = delete;
+
+  /// Dispatched by clearPlayerData: the screens' controllers that keep rows of the player forget them.
+  static constexpr const char* PLAYER_DATA_CLEAR = "playerDataClear";
 
   /// Empties, in this order, the main guide's steps, the hero cards, the gate tasks, the item cards and the quest
   /// pool.
   void clearModelData();
   /// Empties every model that holds the player's data, the account among them: the pools above, then the troop
   /// seats, mail, goods counts, activities, login reward, lucky-draw boards, arena and plunder rows, the open
-  /// gates and the gates' current chapters.
+  /// gates and the gates' current chapters; it announces PLAYER_DATA_CLEAR for what the screens keep.
   void clearPlayerData();
 
  private:

@@ -10,6 +10,7 @@
 #include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
 #include "Ztrain2/ZtrainModel.h"
+#include "ZtrainSel2/ZtrainSelModel.h"
 #include "ZtrainSel2/ZtrainSelView.h"
 #include "common/ZArtwork.h"
 #include "common/ZProcessing.h"
@@ -81,7 +82,7 @@ void ZtrainView::_onDown(const char* name, void (ZtrainView::*handler)()) {
 
 void ZtrainView::show(const std::shared_ptr<ZcardModelInterface>& card) {
   if (!card) return;
-  _cardModelInterface = card;
+  _setCard(card);
   _cardInfoWrap->initZcardInfoWrap(card);
   if (zcard::isTurnable(*card)) _showTurnLook();
   else showTrainBtn();
@@ -95,13 +96,18 @@ void ZtrainView::showRemvoeSelOffer(const std::shared_ptr<ZcardModelInterface>& 
 
 void ZtrainView::showTurn(const std::shared_ptr<ZcardModelInterface>& card) {
   if (!card) return;
-  _cardModelInterface = card;
+  _setCard(card);
   _cardInfoWrap->initZcardInfoWrap(card);
   _trainBtnName->setText(ZconfigLang::TRAIN_TXT_TURN);
   setTrainSuccess(ZtrainModel::getInstance().turnDesc);
   _trainViewName->setText(TITLE_TURN);
   _stage();
   _showTurnLook();
+}
+
+void ZtrainView::_setCard(const std::shared_ptr<ZcardModelInterface>& card) {
+  _cardModelInterface = card;
+  ZtrainSelModel::getInstance().target = card;
 }
 
 void ZtrainView::_stage() {
@@ -120,7 +126,7 @@ void ZtrainView::changeTrainView() {
   else pooled = ZitemModel::getInstance().getItemOne(id);
   // A card the pools no longer hold keeps the face it had.
   if (!pooled) return;
-  _cardModelInterface = pooled;
+  _setCard(pooled);
   _cardInfoWrap->changeZcardInfWrap(pooled);
 }
 

@@ -69,6 +69,8 @@ class ZtrainView {
   void _stage();
   void _onDown(const char* name, void (ZtrainView::*handler)());
 
+  // The card the screen holds, which the sacrifice list prices too.
+  void _setCard(const std::shared_ptr<ZcardModelInterface>& card);
   void _clkBack();
   void _clkSelOffer();
   void _clkTrain();

@@ -1,7 +1,6 @@
 #include "ZtrainSel2/ZtrainSelModel.h"
 
 #include "ZCard2/ZcardModelInterface.h"
-#include "Ztrain2/ZtrainView.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigLang.h"
 #include "me/ZmeModel.h"
@@ -12,7 +11,6 @@ ZtrainSelModel& ZtrainSelModel::getInstance() {
 }
 
 void ZtrainSelModel::initZtrainSelModel() {
-  const auto& target = ZtrainView::getInstance().getCardModelInterface();
   upNeedExp = target ? target->getLevelExpMax() - target->getLevelExp() : 0;
   offerExp = 0;
   nowSilver = ZmeModel::getInstance().money();
@@ -25,7 +23,6 @@ void ZtrainSelModel::changeNum(int count) {
 }
 
 int ZtrainSelModel::getOfferOneNeedSilver() const {
-  const auto& target = ZtrainView::getInstance().getCardModelInterface();
   switch (target ? target->getStarLv() : 0) {
     case 1:
       return Zconfig::TRAIN_STAR1_NEED_SILVER;

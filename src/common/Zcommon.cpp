@@ -48,17 +48,17 @@ std::string Zcommon::getLocalResUrl(const std::string& category, const std::stri
   return *prefix + category + "/" + file;
 }
 
-void Zcommon::url2bitmap(const std::string& url, PictureCallback callback) {
-  if (url.empty() || !callback) return;
-  rt::loadPicture(url, [callback = std::move(callback), url](const rt::Picture& picture, const std::string&) {
+rt::Connection Zcommon::url2bitmap(const std::string& url, PictureCallback callback) {
+  if (url.empty() || !callback) return {};
+  return rt::loadPicture(url, [callback = std::move(callback), url](const rt::Picture& picture, const std::string&) {
     if (picture.empty()) return;
     callback(picture, url);
   });
 }
 
-void Zcommon::url2bitmap(const std::string& url, PictureParamsCallback callback, std::any params) {
-  if (url.empty() || !callback) return;
-  rt::loadPicture(url, [callback = std::move(callback), url, params = std::move(params)](
+rt::Connection Zcommon::url2bitmap(const std::string& url, PictureParamsCallback callback, std::any params) {
+  if (url.empty() || !callback) return {};
+  return rt::loadPicture(url, [callback = std::move(callback), url, params = std::move(params)](
                            const rt::Picture& picture, const std::string&) {
     if (picture.empty()) return;
     callback(picture, url, params);
@@ -69,7 +69,7 @@ std::shared_ptr<rt::Bitmap> Zcommon::url2loader(const std::string& url, LoaderCa
   auto loader = std::make_shared<rt::Bitmap>();
   if (url.empty()) return loader;
   // The loader stays alive while it loads, as the caller may keep no reference to it until it completes.
-  rt::loadPicture(url, [loader, callback = std::move(callback)](const rt::Picture& picture, const std::string&) {
+  (void)rt::loadPicture(url, [loader, callback = std::move(callback)](const rt::Picture& picture, const std::string&) {
     if (picture.empty()) return;
     loader->setPicture(picture);
     callWithComplete(callback, *loader);
@@ -88,8 +88,9 @@ std::shared_ptr<rt::Bitmap> Zcommon::setComBg(const std::string& category, const
   const std::string url = getResourceUrl(category, file);
   if (url.empty()) return loader;
   std::weak_ptr<rt::Container> weakBox = box;
-  rt::loadPicture(url, [loader, weakBox, options = std::move(options)](const rt::Picture& picture,
-                                                                       const std::string&) {
+  rt::Connection* token = options.load;
+  rt::Connection pending = rt::loadPicture(url, [loader, weakBox, options = std::move(options)](
+                                                    const rt::Picture& picture, const std::string&) {
     auto box = weakBox.lock();
     if (picture.empty() || !box) return;
     loader->setPicture(picture);
@@ -104,6 +105,7 @@ std::shared_ptr<rt::Bitmap> Zcommon::setComBg(const std::string& category, const
     box->addChild(loader);
     callWithComplete(options.onComplete, *loader);
   });
+  if (token) *token = pending;
   return loader;
 }
 

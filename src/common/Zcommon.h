@@ -32,6 +32,8 @@ struct ZcomBgOptions {
   std::function<void(rt::Event& complete)> onComplete;
   /// Stretch the picture to the box even when it is smaller than the box.
   bool fit = false;
+  /// When set, receives the token of the load: disconnecting it drops a picture that has not arrived yet.
+  rt::Connection* load = nullptr;
 };
 
 class Zcommon {
@@ -80,10 +82,10 @@ class Zcommon {
   [[nodiscard]] static std::string getLocalResUrl(const std::string& category, const std::string& file);
 
   /// Loads a picture (no cache: every call loads again) and calls back with it and its address. A failed load
-  /// or an empty address is swallowed: the callback is not called.
-  static void url2bitmap(const std::string& url, PictureCallback callback);
+  /// or an empty address is swallowed: the callback is not called. The token cancels the callback.
+  static rt::Connection url2bitmap(const std::string& url, PictureCallback callback);
   /// The same, handing params to the callback as its third argument.
-  static void url2bitmap(const std::string& url, PictureParamsCallback callback, std::any params);
+  static rt::Connection url2bitmap(const std::string& url, PictureParamsCallback callback, std::any params);
 
   /// A new loader (a picture node, empty until the picture arrives) that starts loading at once; callback runs
   /// with the completion event once the picture is shown. A failed load leaves it empty and never calls back.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "ZHome2/ZHome2View.h"
 #include "ZMainUi2/ZMainUi2View.h"
 #include "config/Zconfig.h"
 #include "scroll/Scroll.h"
@@ -35,8 +34,6 @@ void Zshow::showStageNotNoticeBar(rt::DisplayObject& screen) {
 }
 
 void Zshow::showStageNotSendExitChat(rt::DisplayObject& screen) { _stage(screen, ChatExit::Keep); }
-
-void Zshow::backToHomeUi(rt::Event&) { ZHome2View::getInstance().show(); }
 
 void Zshow::showStar(rt::DisplayObject& s1, rt::DisplayObject& s2, rt::DisplayObject& s3, rt::DisplayObject& s4,
                      rt::DisplayObject& s5, int n) {

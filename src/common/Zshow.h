@@ -22,8 +22,6 @@ class Zshow {
   static void showStageNotNoticeBar(rt::DisplayObject& screen);
   /// showStage for the chat screen itself: the other screens are hidden without leaving the world chat.
   static void showStageNotSendExitChat(rt::DisplayObject& screen);
-  /// A button handler that opens the home screen.
-  static void backToHomeUi(rt::Event& event);
 
   /// Shows the first n of the five star pictures and hides the rest (none for n of 0 or less, all for 5 or more).
   static void showStar(rt::DisplayObject& s1, rt::DisplayObject& s2, rt::DisplayObject& s3, rt::DisplayObject& s4,

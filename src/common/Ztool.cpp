@@ -1,12 +1,10 @@
 #include "common/Ztool.h"
 
-#include "ZinitLoading.h"
-#include "common/Zcommon.h"
 #include "config/Zconfig.h"
 
 namespace {
 
-// The mask picture, a child of the mask's container; empty until the start-up loader holds the picture.
+// The mask picture, a child of the mask's container; empty until the start-up loader has handed it over.
 const std::shared_ptr<rt::Bitmap>& maskPicture() {
   static const std::shared_ptr<rt::Bitmap> picture = [] {
     auto b = std::make_shared<rt::Bitmap>();
@@ -26,12 +24,11 @@ const std::shared_ptr<rt::Container>& Ztool::mask() {
 void Ztool::showMask() {
   const auto& container = mask();
   const auto& picture = maskPicture();
-  // The start-up loader preloads the picture; it is taken from there until it has arrived.
-  if (picture->picture().empty())
-    picture->setPicture(ZinitLoading::getInstance().loader.getPicture(Zcommon::getResourceUrl("common", "zhezhao.png")));
   if (picture->parent() != container.get()) container->addChild(picture);
   Zconfig::gameStage()->addChild(container);
   container->setVisible(true);
 }
 
 void Ztool::hideMask() { mask()->setVisible(false); }
+
+void Ztool::setMaskPicture(const rt::Picture& picture) { maskPicture()->setPicture(picture); }

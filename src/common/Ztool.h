@@ -14,6 +14,8 @@ class Ztool {
   static void showMask();
   /// Makes the mask invisible; it stays in the root container.
   static void hideMask();
+  /// The mask's picture ("zhezhao.png" of "common"), handed over by the start-up loader once it has it.
+  static void setMaskPicture(const rt::Picture& picture);
 
   /// The mask's container ("modalMask"), made on first use.
   static const std::shared_ptr<rt::Container>& mask();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ZinitLoading.h"
 #include "config/Zconfig.h"
 #include "data/ZactivityTypePrototype.h"
 #include "data/ZaltheticRewardPrototype.h"
@@ -24,6 +23,7 @@
 #include "data/ZserverPrototype.h"
 #include "data/ZskillPrototype.h"
 #include "data/ZtaskPrototype.h"
+#include "runtime/loader.h"
 
 namespace {
 
@@ -62,13 +62,13 @@ Reader readerOf(const std::string& className) {
 
 }  // namespace
 
-void Zprototype::makeCacheReady() {
-  // A copy: queuing the first table makes the loader, and nothing it does may change the list under us.
+void Zprototype::makeCacheReady(rt::BulkLoader& loader) {
+  // A copy: nothing the loader does while tables are queued may change the list under us.
   const auto entries = Zconfig::STATIC_CACHE_LIST;
-  for (const auto& entry : entries) loadCache(entry.className);
+  for (const auto& entry : entries) loadCache(entry.className, loader);
 }
 
-void Zprototype::loadCache(const std::string& className) {
+void Zprototype::loadCache(const std::string& className, rt::BulkLoader& loader) {
   const zcfg::StaticCacheEntry* entry = nullptr;
   for (const auto& e : Zconfig::STATIC_CACHE_LIST)
     if (e.className == className) {
@@ -77,12 +77,12 @@ void Zprototype::loadCache(const std::string& className) {
     }
   if (!entry || entry->url.empty()) return;
   const std::string url = entry->url;
-  rt::BulkLoader& loader = ZinitLoading::getInstance().loader;
   loader.add(url, {.id = url, .priority = TABLE_PRIORITY, .kind = rt::LoadKind::Text});
-  _connections += loader.onItemComplete(url, [className, url](bool ok) {
+  // The callback is the loader's own, so the loader is there when it runs.
+  _connections += loader.onItemComplete(url, [className, url, from = &loader](bool ok) {
     if (!ok) return;
     // A table that is no valid JSON makes no records; the start-up goes on without it.
-    static_cast<void>(makeRecords(className, ZinitLoading::getInstance().loader.getText(url)));
+    static_cast<void>(makeRecords(className, from->getText(url)));
   });
 }
 

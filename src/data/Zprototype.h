@@ -8,15 +8,20 @@
 
 #include "runtime/events.h"
 
+namespace rt {
+class BulkLoader;
+}
+
 class Zprototype {
  public:
   Zprototype() = delete;
 
-  /// Queues every table of Zconfig::STATIC_CACHE_LIST on the start-up loader (loadCache for each entry).
-  static void makeCacheReady();
-  /// Queues the table of one record class at priority 98, above the sounds and pictures, and makes its
-  /// records when it has arrived. A table that fails to arrive, or is no valid table, makes no records.
-  static void loadCache(const std::string& className);
+  /// Queues every table of Zconfig::STATIC_CACHE_LIST on the loader given, the start-up loader of the client
+  /// (loadCache for each entry).
+  static void makeCacheReady(rt::BulkLoader& loader);
+  /// Queues the table of one record class on the loader at priority 98, above the sounds and pictures, and
+  /// makes its records when it has arrived. A table that fails to arrive, or is no valid table, makes none.
+  static void loadCache(const std::string& className, rt::BulkLoader& loader);
 
   /// Makes the records of one table from its JSON text (one array of rows, perhaps behind a byte-order
   /// mark). Returns the number of records made; -1 when the class is not a record class or the text is not

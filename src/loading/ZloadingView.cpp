@@ -33,8 +33,10 @@ ZloadingView::ZloadingView() {
 void ZloadingView::show() {
   loadBarNew->setPos((Zconfig::width - BAR_WIDTH) / 2,
                      Zconfig::height - static_cast<int>(Zconfig::LOADING_BAR_BOTTOM_GAP) - BAR_HEIGHT + 20);
-  Zprototype::makeCacheReady();
-  ZinitLoading::getInstance().loader.start();
+  // The start-up loader is made here, and queues its sounds and pictures, before the first table.
+  rt::BulkLoader& loader = ZinitLoading::getInstance().loader;
+  Zprototype::makeCacheReady(loader);
+  loader.start();
   _initTf->setPos((Zconfig::width - _initTf->width()) / 2, 837 - _initTf->height() - 20);
 }
 

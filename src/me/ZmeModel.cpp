@@ -1,10 +1,6 @@
 #include "me/ZmeModel.h"
 
-#include "ZHome2/ZHome2View.h"
-#include "ZMainUi2/ZMainUi2View.h"
 #include "ZTroop2/ZTroop2Hero.h"
-#include "ZTroop2/ZTroop2View.h"
-#include "ZUserInfo2/ZUserInfo2View.h"
 #include "common/Zcommon.h"
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
@@ -13,7 +9,6 @@
 #include "runtime/app.h"
 #include "runtime/store.h"
 #include "sockBusiness/ZsockBusiness.h"
-#include "user/ZLogin.h"
 #include "runtime/world.h"
 
 namespace {
@@ -50,30 +45,24 @@ ZmeModel::ZmeModel() : _so(&Zcommon::getSo()) {}
 
 void ZmeModel::setUserLevel(uint32_t level, Repaint repaint) {
   _userLevel = level;
-  if (repaint == Repaint::No) return;
-  ZMainUi2View::getInstance().setLv(level);
-  ZUserInfo2View::getInstance().setLv(level);
+  if (repaint == Repaint::Yes) dispatch(LEVEL_CHANGE);
 }
 
 void ZmeModel::setLvExp(uint32_t exp, Repaint repaint) {
   _lvExp = exp;
-  if (repaint == Repaint::Yes) ZMainUi2View::getInstance().repaintExp();
+  if (repaint == Repaint::Yes) dispatch(EXP_CHANGE);
 }
 
 void ZmeModel::addLvExp(uint32_t n) { setLvExp(_lvExp + n); }
 
 void ZmeModel::setCash(int32_t n, Repaint repaint) {
   _cash = n > 0 ? n : 0;
-  if (repaint == Repaint::No) return;
-  ZMainUi2View::getInstance().setCash(_cash);
-  ZUserInfo2View::getInstance().setCash(_cash);
+  if (repaint == Repaint::Yes) dispatch(CASH_CHANGE);
 }
 
 void ZmeModel::setMoney(int32_t n, Repaint repaint) {
   _money = n > 0 ? n : 0;
-  if (repaint == Repaint::No) return;
-  ZMainUi2View::getInstance().setMoney(_money);
-  ZUserInfo2View::getInstance().setMoney(_money);
+  if (repaint == Repaint::Yes) dispatch(MONEY_CHANGE);
 }
 
 void ZmeModel::addVm(int32_t n) {
@@ -84,14 +73,12 @@ void ZmeModel::addVm(int32_t n) {
 
 void ZmeModel::setEnergyExp(int32_t n) {
   _energyExp = n;
-  ZMainUi2View::getInstance().setSpVal(n);
-  ZUserInfo2View::getInstance().setEnergyVal(n);
+  dispatch(ENERGY_CHANGE);
 }
 
 void ZmeModel::setPhysicalExp(int32_t n) {
   _physicalExp = n;
-  ZMainUi2View::getInstance().setEpVal(n);
-  ZUserInfo2View::getInstance().setPhysicalVal(n);
+  dispatch(PHYSICAL_CHANGE);
 }
 
 int ZmeModel::getPlatformIdWithoutZero() { return Zconfig::platformId == 0 ? 1 : Zconfig::platformId; }
@@ -99,8 +86,8 @@ int ZmeModel::getPlatformIdWithoutZero() { return Zconfig::platformId == 0 ? 1 :
 rt::Store& ZmeModel::getShareobject() { return *_so; }
 
 void ZmeModel::saveAccountToSo(const std::string& nickname) {
-  ZMainUi2View::getInstance().setNick(nickname);
-  ZUserInfo2View::getInstance().setNick(nickname);
+  TextEvent changed(NICK_CHANGE, nickname);
+  dispatchEvent(changed);
   rt::Store& so = getShareobject();
   so.set(SO_KEY_USERNAME, nickname);
   // A store that cannot be written costs only the remembered nickname, which nothing reads back.
@@ -109,7 +96,6 @@ void ZmeModel::saveAccountToSo(const std::string& nickname) {
 
 void ZmeModel::handleLoginResult(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
-  ZLogin::getInstance().hide();
 
   const std::vector<std::string> status = zfield::split(zfield::textAt(fields, DATA_1), Zconfig::SAPERATOR.level_2);
   setUserLevel(zfield::numberAt<uint32_t>(status, LEVEL), Repaint::No);
@@ -123,16 +109,16 @@ void ZmeModel::handleLoginResult(const std::vector<std::string>& fields) {
   // The experience bar is drawn now, against the maximum just stored.
   setLvExp(zfield::numberAt<uint32_t>(status, LV_EXP), Repaint::Yes);
 
-  // The energy and strength bars wait for the first energy and strength updates.
-  _energyExp = zfield::numberAt<int32_t>(status, ENERGY);
-  _physicalExp = zfield::numberAt<int32_t>(status, PHYSICAL);
-
   nick = zfield::textAt(status, NICK);
   _passwd = zfield::textAt(status, PASSWD);
   saveAccountToSo(nick);
 
-  ZMainUi2View::getInstance().show();
-  ZHome2View::getInstance().show();
+  dispatch(LOGIN);
+
+  // The energy and strength bars wait for the first energy and strength updates: the values are stored
+  // without an announcement, after the screens of the login are built.
+  _energyExp = zfield::numberAt<int32_t>(status, ENERGY);
+  _physicalExp = zfield::numberAt<int32_t>(status, PHYSICAL);
 
   _subscribePush();
 }
@@ -146,9 +132,9 @@ void ZmeModel::_subscribePush() {
 
 void ZmeModel::handleHeroCastInfo(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
-  ZHome2View::getInstance().setTroopHeroNum(zfield::textAt(fields, DATA_1));
   initTroopHeroes(zfield::textAt(fields, DATA_2));
-  ZTroop2View::getInstance().initHeroView();
+  TextEvent changed(TROOP_CHANGE, zfield::textAt(fields, DATA_1));
+  dispatchEvent(changed);
 }
 
 void ZmeModel::initTroopHeroes(const std::string& list) {

@@ -1,21 +1,44 @@
 #pragma once
 // The player's account as the game server sent it: level, experience, gold, silver, energy, strength, nickname
 // and quest position. The login result fills it; the account's pushes and the screens change it through the
-// setters, which keep gold and silver at 0 or more and repaint the main frame and the information panel.
+// setters, which keep gold and silver at 0 or more and announce the change: the screens that show the account
+// (the main frame, the information panel) subscribe to the announcements when they are built.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "runtime/events.h"
+
 namespace rt {
 class Store;
 }
 
-class ZmeModel {
+class ZmeModel : public rt::EventDispatcher {
  public:
   static ZmeModel& getInstance();
-  ZmeModel(const ZmeModel&) = delete;
-  ZmeModel& operator=(const ZmeModel&) = delete;
+
+  // ---- Announcements, dispatched on the model -----------------------------------------------------------
+
+  /// The level, experience, gold, silver, energy or strength changed through its setter (read the getter).
+  static constexpr const char* LEVEL_CHANGE = "meLevelChange";
+  static constexpr const char* EXP_CHANGE = "meExpChange";
+  static constexpr const char* CASH_CHANGE = "meCashChange";
+  static constexpr const char* MONEY_CHANGE = "meMoneyChange";
+  static constexpr const char* ENERGY_CHANGE = "meEnergyChange";
+  static constexpr const char* PHYSICAL_CHANGE = "mePhysicalChange";
+  /// The nickname shown for the account (a TextEvent with the nickname).
+  static constexpr const char* NICK_CHANGE = "meNickChange";
+  /// A login result was accepted and the account filled: the game screens take over from the login screen.
+  static constexpr const char* LOGIN = "meLogin";
+  /// The troop's seats were replaced (a TextEvent with the seat counts "max`inUse" as the server sent them).
+  static constexpr const char* TROOP_CHANGE = "meTroopChange";
+
+  // An announcement that carries a text.
+  struct TextEvent : rt::Event {
+    TextEvent(const char* type, std::string text) : rt::Event(type), text(std::move(text)) {}
+    std::string text;
+  };
 
   /// Whether a setter also repaints the views that show the value.
   enum class Repaint { Yes, No };
@@ -23,7 +46,7 @@ class ZmeModel {
   /// The local store key of the nickname of the last login.
   static constexpr const char* SO_KEY_USERNAME = "username";
 
-  // ---- Plain fields: writing them repaints nothing ---------------------------------------------------------
+  // ---- Plain fields: writing them announces nothing ---------------------------------------------------------
 
   /// The nickname; empty until the first login result.
   std::string nick;

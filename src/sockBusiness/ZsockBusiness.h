@@ -90,6 +90,7 @@ class ZsockBusiness {
 
  private:
   static void autoReLogin();
+  /// Builds the client's table; defined with the frame's screen list in src/Zcomposition.cpp.
   static Table makeTable();
 
   /// Whole seconds of the monotonic clock when the last login answer was accepted; none before the first.

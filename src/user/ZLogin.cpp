@@ -1,9 +1,11 @@
 #include "user/ZLogin.h"
 
+#include "ZHome2/ZHome2View.h"
 #include "ZJoin91.h"
 #include "ZJoinUc.h"
 #include "ZJoinXiaomi.h"
 #include "ZJoinZorvik/ZJoinZorvik.h"
+#include "ZMainUi2/ZMainUi2View.h"
 #include "ZinitLoading.h"
 #include "common/ZArtwork.h"
 #include "common/ZTips.h"
@@ -64,6 +66,13 @@ ZLogin::ZLogin() : _ui(ZArtwork::build("ZLoginUi")) {
     screen->addChild(picture->shared_from_this());
   });
   _gameName->mouseEnabled = false;
+
+  // An accepted login leaves this screen for the main frame and the home screen.
+  _connections += ZmeModel::getInstance().on(ZmeModel::LOGIN, [this](rt::Event&) {
+    hide();
+    ZMainUi2View::getInstance().show();
+    ZHome2View::getInstance().show();
+  });
 }
 
 void ZLogin::show() {

@@ -255,13 +255,31 @@ TEST_F(MemoryLoaderTest, PictureThatDoesNotDecodeCountsAsFailed) {
   EXPECT_TRUE(loader.getPicture("bad.png").empty());
 }
 
+TEST_F(MemoryLoaderTest, ADisconnectedPictureLoadNeverCallsBack) {
+  mem.files = {{"a.png", ztest::pngBytes(3, 5, 0xFFFF9900)}};
+  std::vector<std::string> got;
+  rt::Connection kept = rt::loadPicture("a.png", [&](const rt::Picture& p, const std::string&) {
+    got.push_back("kept " + std::to_string(p.width()));
+  });
+  rt::Connection dropped =
+      rt::loadPicture("a.png", [&](const rt::Picture&, const std::string&) { got.push_back("dropped"); });
+  EXPECT_TRUE(kept.connected() && dropped.connected()) << "pending";
+  dropped.disconnect();
+  EXPECT_FALSE(dropped.connected());
+  mem.deliver();
+  EXPECT_EQ(got, std::vector<std::string>{"kept 3"});
+  EXPECT_FALSE(kept.connected()) << "answered";
+  kept.disconnect();  // harmless once answered
+  dropped.disconnect();
+}
+
 TEST_F(QtLoaderTest, LoadPictureTellsWhichAddressEachAnswerIsFor) {
   writeFile(file("a.png"), ztest::pngBytes(6, 2, 0xFFFF9900));
   std::vector<std::pair<std::string, int>> got;  // address, width (-1: empty)
   auto record = [&](const rt::Picture& p, const std::string& url) { got.emplace_back(url, p.empty() ? -1 : p.width()); };
-  rt::loadPicture(file("a.png").toStdString(), record);
-  rt::loadPicture(file("missing.png").toStdString(), record);
-  rt::loadPicture(web.url("/none.png"), record);
+  (void)rt::loadPicture(file("a.png").toStdString(), record);
+  (void)rt::loadPicture(file("missing.png").toStdString(), record);
+  (void)rt::loadPicture(web.url("/none.png"), record);
   EXPECT_TRUE(got.empty()) << "never inside loadPicture()";
   ASSERT_TRUE(waitUntil([&] { return got.size() == 3; }));
   std::sort(got.begin(), got.end());

@@ -268,7 +268,7 @@ TEST(DispatchTable, RoutesEveryCodeToItsHandlers) {
       {{C::TRAIN_HERO_UP_LEVEL}, {"ZtrainSuccessController::handShow"}},
       {{C::TRAIN_ITEM_UP_LEVEL}, {"ZtrainSuccessModel::initTrainItemModel"}},
       {{C::TROOP_TOTAL_AP_AND_DP}, {"ZTroop2Controller::handleSetApAndDp"}},
-      {{C::ZTROOP_HERO_DATA}, {"ZmeModel::handleHeroCastInfo"}},
+      {{C::ZTROOP_HERO_DATA}, {"ZHome2View, ZTroop2View::getInstance", "ZmeModel::handleHeroCastInfo"}},
       {{C::TROOP_HORSE_INC}, {"ZUserInfo2Controller::handleHorseData"}},
       {{C::ZTROOP_CLICK_FIRST}, {"ZMainUi2View::moduleMenu.btnHome (pressed)", "ZannouncementView::show"}},
       {{C::TROOP_UN_LOCK_TROOP_CONDITION}, {"ZTroop2Model::unlockTroopCondition = d1"}},

@@ -173,8 +173,8 @@ TEST_F(ToolkitTest, NamesThatCouldLeaveTheResourceFolderAreRefused) {
   }
   // A refused name loads nothing and shows nothing.
   bool called = false;
-  Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", "../secret.png"),
-                      [&](const rt::Picture&, const std::string&) { called = true; });
+  (void)Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", "../secret.png"),
+                            [&](const rt::Picture&, const std::string&) { called = true; });
   auto loader = Zcommon::getImgLoader("hero", "a/b.png", [&](rt::Event&) { called = true; });
   rt.fetcher.deliver();
   EXPECT_TRUE(rt.fetcher.requested.empty());
@@ -186,18 +186,18 @@ TEST_F(ToolkitTest, PicturesArriveWithTheirAddressAndParamsWhenGiven) {
   servePicture("hero", "1.png", 30, 20);
   const std::string url = Zcommon::getResourceUrl("hero", "1.png");
   std::vector<std::string> got;
-  Zcommon::url2bitmap(url, [&](const rt::Picture& p, const std::string& u) {
+  (void)Zcommon::url2bitmap(url, [&](const rt::Picture& p, const std::string& u) {
     got.push_back("two:" + u + ":" + std::to_string(p.width()));
   });
-  Zcommon::url2bitmap(
+  (void)Zcommon::url2bitmap(
       url,
       [&](const rt::Picture& p, const std::string& u, const std::any& params) {
         got.push_back("three:" + u + ":" + std::to_string(p.height()) + ":" + std::to_string(std::any_cast<int>(params)));
       },
       std::any(7));
   // A failed load is swallowed.
-  Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", "missing.png"),
-                      [&](const rt::Picture&, const std::string&) { got.push_back("missing"); });
+  (void)Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", "missing.png"),
+                            [&](const rt::Picture&, const std::string&) { got.push_back("missing"); });
   EXPECT_TRUE(got.empty());  // nothing before the answers
   rt.fetcher.deliver();
   EXPECT_EQ(got, (std::vector<std::string>{"two:" + url + ":30", "three:" + url + ":20:7"}));

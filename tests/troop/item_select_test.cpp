@@ -30,9 +30,12 @@ class ItemSelect : public GuideTest {
 
   // A strip on the stage whose callback notes "id" or "id*" (with a picture) for every call.
   std::unique_ptr<ZItemSelect> strip(int locks, ZItemSelect::Arrows arrows = ZItemSelect::Arrows::Off) {
-    auto s = std::make_unique<ZItemSelect>(locks, arrows, [this](const ZItemSelect::Entry& e, const auto& picture) {
-      calls.push_back(std::to_string(e.id) + (picture ? "*" : ""));
-    });
+    auto s = std::make_unique<ZItemSelect>(
+        locks, arrows,
+        [this](const ZItemSelect::Entry& e, const auto& picture) {
+          calls.push_back(std::to_string(e.id) + (picture ? "*" : ""));
+        },
+        ZTroop2View::selectedSeatPlace);
     Zconfig::gameStage()->addChild(s->view());
     return s;
   }
