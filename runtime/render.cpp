@@ -31,7 +31,7 @@ void Shape::paintSelf(PaintContext& ctx) const {
 
 void Bitmap::paintSelf(PaintContext& ctx) const {
   if (pic_.empty()) return;
-  ctx.painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+  ctx.painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
   ctx.painter.drawImage(QPointF(0, 0), pic_.data()->image);
 }
 
@@ -68,6 +68,11 @@ QPainterPath maskPath(const DisplayObject& mask) {
 
 struct Renderer::Impl {
   QImage img;
+  // What the image shows: the root and the revision of its tree when it was painted, and the background.
+  const DisplayObject* shownRoot = nullptr;
+  uint64_t shownRevision = 0;
+  Color shownBackground = 0;
+  uint64_t renders = 0;
   struct Cache {
     uint64_t rev = 0;
     QImage image;
@@ -153,8 +158,23 @@ Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::renderIfChanged(const DisplayObject& root) {
+  const Impl& im = *impl_;
+  if (im.shownRoot == &root && im.shownRevision == root.treeRevision() && im.shownBackground == background)
+    return false;
+  render(root);
+  return true;
+}
+
+uint64_t Renderer::renderCount() const { return impl_->renders; }
+
 void Renderer::render(const DisplayObject& root) {
   Impl& im = *impl_;
+  ++im.renders;
+  // Taken before painting, so that a change made while painting is never taken as shown.
+  im.shownRoot = &root;
+  im.shownRevision = root.treeRevision();
+  im.shownBackground = background;
   im.img.fill(detail::toQColor(background));
   for (auto& [k, c] : im.caches) c.used = false;
   {

@@ -14,6 +14,11 @@ class Renderer {
   ~Renderer();
   /// Paints the tree under root into the image (cleared to the background colour first).
   void render(const DisplayObject& root);
+  /// Paints the tree under root unless the image already shows it as it stands (same root, same
+  /// revision of its tree, same background); returns whether it painted.
+  bool renderIfChanged(const DisplayObject& root);
+  /// How many times the tree was painted (tests and benchmarks).
+  uint64_t renderCount() const;
   /// The ARGB colour of a pixel of the last image (tests).
   uint32_t pixel(int x, int y) const;
   /// Writes the last image as PNG; false on failure.
