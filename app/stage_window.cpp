@@ -55,7 +55,12 @@ void StageWindow::frame() {
   // A still stage costs nothing: it is painted, and the window repainted, only when its tree changed. Qt
   // repaints an exposed or resized window from the last image by itself.
   const bool changed = renderer_.renderIfChanged(stage_);
-  if (changed) update();
+  if (changed) {
+    // Only the pixels that came out differently are stretched again (a moving marquee is a strip); one
+    // pixel more on each side takes in the smoothing of the neighbours.
+    const rt::Rect area = renderer_.lastChange();
+    if (!area.empty()) update(toWindow(area).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(rect()));
+  }
   // The input widgets follow the tree, and the widget focus the player moves (the game's own text shows in a
   // widget once the player leaves it).
   QWidget* focused = QApplication::focusWidget();

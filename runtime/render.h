@@ -17,6 +17,9 @@ class Renderer {
   /// Paints the tree under root unless the image already shows it as it stands (same root, same
   /// revision of its tree, same background); returns whether it painted.
   bool renderIfChanged(const DisplayObject& root);
+  /// The pixels the last paint changed, as the bounding box in the image (all of it after the first
+  /// paint; empty when the image came out as it was). The window repaints only this part.
+  Rect lastChange() const;
   /// How many times the tree was painted (tests and benchmarks).
   uint64_t renderCount() const;
   /// The ARGB colour of a pixel of the last image (tests).
