@@ -1,5 +1,6 @@
 #include "stage_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -51,9 +52,24 @@ QRectF StageWindow::toWindow(const rt::Rect& r) const {
 }
 
 void StageWindow::frame() {
-  renderer_.render(stage_);
-  syncOverlays();
-  update();
+  // A still stage costs nothing: it is painted, and the window repainted, only when its tree changed. Qt
+  // repaints an exposed or resized window from the last image by itself.
+  const bool changed = renderer_.renderIfChanged(stage_);
+  if (changed) {
+    // Only the pixels that came out differently are stretched again (a moving marquee is a strip); one
+    // pixel more on each side takes in the smoothing of the neighbours.
+    const rt::Rect area = renderer_.lastChange();
+    if (!area.empty()) update(toWindow(area).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(rect()));
+  }
+  // The input widgets follow the tree, and the widget focus the player moves (the game's own text shows in a
+  // widget once the player leaves it).
+  QWidget* focused = QApplication::focusWidget();
+  if (changed || focused != lastFocusWidget_) {
+    lastFocusWidget_ = focused;
+    syncOverlays();
+  } else {
+    syncFocus();
+  }
 }
 
 void StageWindow::paintEvent(QPaintEvent*) {
@@ -107,7 +123,7 @@ void StageWindow::placeOverlay(Overlay& o, rt::TextField& field) {
                            .arg(fmt.bold)
                            .arg(fmt.color)
                            .arg(int(fmt.align))
-                           .arg(field.displayAsPassword)
+                           .arg(field.displayAsPassword())
                            .arg(field.maxChars);
   if (look != o.look) {
     o.look = look;
@@ -119,7 +135,7 @@ void StageWindow::placeOverlay(Overlay& o, rt::TextField& field) {
     w->setStyleSheet(QStringLiteral("background: #141B24; border: 1px solid rgba(255,153,0,120); color: #%1;")
                          .arg(fmt.color & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     if (o.line) {
-      o.line->setEchoMode(field.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
+      o.line->setEchoMode(field.displayAsPassword() ? QLineEdit::Password : QLineEdit::Normal);
       o.line->setMaxLength(field.maxChars > 0 ? field.maxChars : 32767);
       Qt::Alignment a = Qt::AlignLeft;
       if (fmt.align == rt::TextAlign::Center) a = Qt::AlignHCenter;

@@ -2,6 +2,7 @@
 // The window of the client: the 640 x 960 stage image stretched to the window, pointer input mapped back to
 // stage coordinates, and real input widgets laid over the stage's input text fields.
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -17,7 +18,7 @@ class StageWindow final : public QWidget {
   StageWindow(rt::Stage& stage, rt::App& app, rt::Renderer& renderer);
   ~StageWindow() override;
 
-  /// Paints the stage and brings the input widgets up to date; called once a frame.
+  /// Paints the stage when it changed and brings the input widgets up to date; called once a frame.
   void frame();
 
  protected:
@@ -42,6 +43,8 @@ class StageWindow final : public QWidget {
   std::map<rt::TextField*, std::unique_ptr<Overlay>> overlays_;
   /// The stage's focus as the last frame left it.
   rt::TextField* lastFocus_ = nullptr;
+  /// The widget with the keyboard focus as the last frame left it.
+  QPointer<QWidget> lastFocusWidget_;
 };
 
 }  // namespace zapp

@@ -122,7 +122,7 @@ class Builder {
     t->setWordWrap(boolean(o, "wrap", where).value_or(false));
     t->setMultiline(boolean(o, "multiline", where).value_or(t->wordWrap()));
     if (kind == TextKind::Input) {
-      t->displayAsPassword = boolean(o, "password", where).value_or(false);
+      t->setDisplayAsPassword(boolean(o, "password", where).value_or(false));
       t->maxChars = int(number(o, "maxChars", where, 0));
     }
     auto plain = string(o, "text", where);

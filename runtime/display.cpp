@@ -133,14 +133,29 @@ DisplayObject::~DisplayObject() {
 
 void DisplayObject::touch() {
   rev_ = treeRev_ = nextRevision();
-  for (Container* p = parent_; p; p = p->parent_) p->treeRev_ = rev_;
-  if (maskOf_) maskOf_->touchPlacement();
+  markAbove(rev_, 0);
 }
 
 void DisplayObject::touchPlacement() {
-  uint64_t r = nextRevision();
-  for (Container* p = parent_; p; p = p->parent_) p->treeRev_ = r;
-  if (maskOf_) maskOf_->touchPlacement();
+  const uint64_t r = nextRevision();
+  // A root has no parent to carry the change: its own subtree revision does, so that whoever draws the
+  // tree from it sees a moved or faded root.
+  if (!parent_) treeRev_ = r;
+  markAbove(r, 0);
+}
+
+void DisplayObject::markAbove(uint64_t r, int maskDepth) {
+  // Every subtree this object is drawn in changes; so does the look of whatever this object or one of its
+  // ancestors clips as a mask, wherever that stands. Masks of masks are followed a few steps, which also
+  // ends a loop of objects masking each other.
+  constexpr int kMaskHops = 8;
+  for (DisplayObject* o = this; o; o = o->parent_) {
+    if (o != this) o->treeRev_ = r;
+    if (o->maskOf_ && maskDepth < kMaskHops) {
+      if (!o->maskOf_->parent_) o->maskOf_->treeRev_ = r;
+      o->maskOf_->markAbove(r, maskDepth + 1);
+    }
+  }
 }
 
 void DisplayObject::setX(double v) {
@@ -215,16 +230,28 @@ void DisplayObject::setFilters(std::vector<Filter> f) {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
   if (m.get() == this) return;
-  if (mask_) mask_->maskOf_ = nullptr;
+  if (m == mask_) return;
+  // A mask in the tree is not drawn there: the old one shows again, the new one goes out of sight.
+  std::shared_ptr<DisplayObject> old = std::move(mask_);
+  if (old) old->maskOf_ = nullptr;
+  // A mask clips one object at a time: the one it clipped before is shown unclipped from now on.
+  DisplayObject* before = nullptr;
   if (m) {
-    if (m->maskOf_ && m->maskOf_ != this) m->maskOf_->mask_.reset();
+    if (m->maskOf_ && m->maskOf_ != this) {
+      before = m->maskOf_;
+      before->mask_.reset();
+    }
     m->maskOf_ = this;
   }
   mask_ = std::move(m);
   touch();
+  if (old) old->touchPlacement();
+  if (mask_) mask_->touchPlacement();
+  if (before) before->touchPlacement();
 }
 
 void DisplayObject::setScrollRect(std::optional<Rect> r) {
+  if (r == scrollRect_) return;
   scrollRect_ = r;
   touch();
 }
@@ -602,6 +629,12 @@ DisplayObject* Shape::hitTarget(Point p) {
 
 void Bitmap::setPicture(Picture p) {
   pic_ = std::move(p);
+  touch();
+}
+
+void Bitmap::setSmoothing(bool s) {
+  if (s == smoothing_) return;
+  smoothing_ = s;
   touch();
 }
 

@@ -163,6 +163,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   Container* parent_ = nullptr;
 
  private:
+  void markAbove(uint64_t r, int maskDepth);
   DisplayObject* maskOf_ = nullptr;
   uint64_t treeRev_ = 1;
   double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
@@ -284,7 +285,8 @@ class Bitmap : public DisplayObject {
   const Picture& picture() const { return pic_; }
   void setPicture(Picture p);
   /// Smooth scaling when stretched.
-  bool smoothing = true;
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool s);
   /// The artwork's picture address; the view that shows it loads it.
   std::string src;
   Rect localBounds() const override;
@@ -294,6 +296,7 @@ class Bitmap : public DisplayObject {
 
  private:
   Picture pic_;
+  bool smoothing_ = true;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -342,7 +345,9 @@ class TextField : public DisplayObject {
 
   TextKind textKind() const { return kind_; }
   void setTextKind(TextKind k);
-  bool displayAsPassword = false;
+  /// Input fields: shows every character as '*'.
+  bool displayAsPassword() const { return password_; }
+  void setDisplayAsPassword(bool p);
   int maxChars = 0;  // 0: no limit
   bool selectable = false;
 
@@ -378,6 +383,7 @@ class TextField : public DisplayObject {
   bool wrap_ = false, multiline_ = false;
   AutoSize autoSize_ = AutoSize::None;
   TextKind kind_ = TextKind::Dynamic;
+  bool password_ = false;
   double boxW_ = 100, boxH_ = 24;
   mutable std::unique_ptr<Layout> layout_;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "runtime/display_p.h"
@@ -31,7 +32,7 @@ void Shape::paintSelf(PaintContext& ctx) const {
 
 void Bitmap::paintSelf(PaintContext& ctx) const {
   if (pic_.empty()) return;
-  ctx.painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+  ctx.painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
   ctx.painter.drawImage(QPointF(0, 0), pic_.data()->image);
 }
 
@@ -64,10 +65,46 @@ QPainterPath maskPath(const DisplayObject& mask) {
   return r;
 }
 
+
+// The bounding box of the pixels in which two images of one size differ (all of b when the sizes differ).
+QRect changedArea(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return b.rect();
+  const int w = b.width();
+  const size_t rowBytes = size_t(w) * 4;
+  int top = -1, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < b.height(); ++y) {
+    const auto* ra = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+    const auto* rb = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+    if (std::memcmp(ra, rb, rowBytes) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    for (int x = 0; x < left; ++x)
+      if (ra[x] != rb[x]) {
+        left = x;
+        break;
+      }
+    for (int x = w - 1; x > right; --x)
+      if (ra[x] != rb[x]) {
+        right = x;
+        break;
+      }
+  }
+  if (top < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
 
 struct Renderer::Impl {
-  QImage img;
+  // The image as last painted, and the one before it (painted into next, then compared and swapped).
+  QImage img, back;
+  bool painted = false;
+  QRect change;
+  // What the image shows: the root and the revision of its tree when it was painted, and the background.
+  const DisplayObject* shownRoot = nullptr;
+  uint64_t shownRevision = 0;
+  Color shownBackground = 0;
+  uint64_t renders = 0;
   struct Cache {
     uint64_t rev = 0;
     QImage image;
@@ -153,8 +190,25 @@ Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::renderIfChanged(const DisplayObject& root) {
+  const Impl& im = *impl_;
+  if (im.shownRoot == &root && im.shownRevision == root.treeRevision() && im.shownBackground == background)
+    return false;
+  render(root);
+  return true;
+}
+
+uint64_t Renderer::renderCount() const { return impl_->renders; }
+
 void Renderer::render(const DisplayObject& root) {
   Impl& im = *impl_;
+  ++im.renders;
+  // Taken before painting, so that a change made while painting is never taken as shown.
+  im.shownRoot = &root;
+  im.shownRevision = root.treeRevision();
+  im.shownBackground = background;
+  std::swap(im.img, im.back);
+  if (im.img.size() != im.back.size()) im.img = QImage(im.back.size(), QImage::Format_ARGB32_Premultiplied);
   im.img.fill(detail::toQColor(background));
   for (auto& [k, c] : im.caches) c.used = false;
   {
@@ -165,6 +219,14 @@ void Renderer::render(const DisplayObject& root) {
   }
   // Caches of objects that were not drawn this time are dropped (they may be gone).
   for (auto it = im.caches.begin(); it != im.caches.end();) it = it->second.used ? std::next(it) : im.caches.erase(it);
+  im.change = im.painted ? changedArea(im.back, im.img) : im.img.rect();
+  im.painted = true;
+}
+
+Rect Renderer::lastChange() const {
+  const QRect& c = impl_->change;
+  if (c.isEmpty()) return {};
+  return {double(c.x()), double(c.y()), double(c.width()), double(c.height())};
 }
 
 uint32_t Renderer::pixel(int x, int y) const {

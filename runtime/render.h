@@ -14,6 +14,14 @@ class Renderer {
   ~Renderer();
   /// Paints the tree under root into the image (cleared to the background colour first).
   void render(const DisplayObject& root);
+  /// Paints the tree under root unless the image already shows it as it stands (same root, same
+  /// revision of its tree, same background); returns whether it painted.
+  bool renderIfChanged(const DisplayObject& root);
+  /// The pixels the last paint changed, as the bounding box in the image (all of it after the first
+  /// paint; empty when the image came out as it was). The window repaints only this part.
+  Rect lastChange() const;
+  /// How many times the tree was painted (tests and benchmarks).
+  uint64_t renderCount() const;
   /// The ARGB colour of a pixel of the last image (tests).
   uint32_t pixel(int x, int y) const;
   /// Writes the last image as PNG; false on failure.

@@ -103,6 +103,11 @@ void TextField::setTextKind(TextKind k) {
   kind_ = k;
   changed();
 }
+void TextField::setDisplayAsPassword(bool p) {
+  if (p == password_) return;
+  password_ = p;
+  changed();
+}
 
 double TextField::width() const { return DisplayObject::width(); }
 double TextField::height() const { return DisplayObject::height(); }
@@ -180,7 +185,7 @@ const TextField::Layout& TextField::layout() const {
 
   std::vector<detail::TextPara> paras;
   std::string shown;
-  if (kind_ == TextKind::Input && displayAsPassword) {
+  if (kind_ == TextKind::Input && password_) {
     shown.assign(utf8Length(text_), '*');
     paras = detail::plainParas(shown);
   } else if (isHtml_) {

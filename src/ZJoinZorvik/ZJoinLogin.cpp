@@ -19,7 +19,7 @@ ZJoinLogin::ZJoinLogin() : _view(ZArtwork::build(SYMBOL)) {
   auto& field = rt::child<rt::TextField>(*_view, "password");
   _password = std::static_pointer_cast<rt::TextField>(field.parent()->childPtr(&field));
   _password->setTextKind(rt::TextKind::Input);
-  _password->displayAsPassword = true;
+  _password->setDisplayAsPassword(true);
   _view->setPos((Zconfig::width - _view->width()) / 2, (Zconfig::height - _view->height()) / 2);
   _view->setVisible(false);
   _connections +=

@@ -35,7 +35,7 @@ TEST(Artwork, BuildsEveryKind) {
   auto& account = rt::child<rt::TextField>(*root, "account");
   EXPECT_EQ(account.textKind(), rt::TextKind::Input);
   EXPECT_EQ(account.maxChars, 12);
-  EXPECT_TRUE(account.displayAsPassword);
+  EXPECT_TRUE(account.displayAsPassword());
   auto& icon = rt::child<rt::Bitmap>(*root, "icon");
   EXPECT_TRUE(icon.picture().empty());
   EXPECT_EQ(icon.src, "common/icon.png");

@@ -64,7 +64,7 @@ TEST_F(JoinLogin, ShowsOverTheMaskWithANewEmptyAccountInputAtItsPlaceEachTime) {
   EXPECT_EQ(box, (rt::Rect{237, 387, 291, 59}));
   EXPECT_EQ(input->format().size, 40);
   EXPECT_EQ(input->format().color, 0xFFFFFFu);
-  EXPECT_TRUE(dialog().password().displayAsPassword);
+  EXPECT_TRUE(dialog().password().displayAsPassword());
   EXPECT_EQ(dialog().password().textKind(), rt::TextKind::Input);
 
   input->typeText("first");
