@@ -2,62 +2,23 @@
 // halves sliding and "VS" fading in above the fight's background, the screens moved off the stage, against the
 // home screen inside the main frame. Goal: the fight frame takes no more than twice the home frame.
 
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "ZBattle2/ZBattle2View.h"
-#include "ZHome2/ZHome2View.h"
-#include "ZMainUi2/ZMainUi2View.h"
 #include "ZSettings2/ZSettings2View.h"
-#include "ZinitLoading.h"
+#include "bench_game.h"
 #include "common/Zcommon.h"
-#include "config/Zconfig.h"
-#include "me/ZmeModel.h"
-#include "runtime/render.h"
 #include "sockBusiness/ZsockBusiness.h"
 #include "support/pictures.h"
-#include "support/test_runtime.h"
 
 namespace {
 
-struct Scene {
-  rt::test::TestRuntime rt;
-
+struct Scene : zbench::Game {
   Scene() {
-    rt.stage.addChild(Zconfig::gameStage());
-    Zconfig::realStage = &rt.stage;
-    auto& me = ZmeModel::getInstance();
-    me.lvMaxExp = 1200;
-    me.setLvExp(340);
-    me.setMoney(28000);
-    me.setCash(150);
-    me.setUserLevel(12);
-    auto& bg = ZinitLoading::getInstance().gameBgBm;
-    bg = std::make_shared<rt::Bitmap>(rt::Picture::solid(Zconfig::width, Zconfig::height, 0x18202A));
-    bg->name = "gameBgBm";
-    Zconfig::gameStage()->addChild(bg);
-    auto& frame = ZMainUi2View::getInstance();
-    frame.setNick("逍遥子");
-    frame.show();
-    ZHome2View::getInstance().show();
-    ZHome2View::getInstance().setTroopHeroNum("5`3");
-    frame.updateNotice({"0", "公告：<font color='#FF9900'>神兵</font>现世，今晚八点开启夺宝！"});
+    showFrame();
     // The movie's pictures, at the size the game ships them.
     rt.fetcher.files[Zcommon::getResourceUrl("battle", "left.png")] = ztest::pngBytes(640, 960, 0xEB3F7FBF);
     rt.fetcher.files[Zcommon::getResourceUrl("battle", "right.png")] = ztest::pngBytes(640, 960, 0xEBC0502F);
     rt.fetcher.files[Zcommon::getResourceUrl("battle", "vs.png")] = ztest::pngBytes(200, 200, 0xFFFF9900);
   }
-  ~Scene() {
-    Zconfig::realStage = nullptr;
-    Zconfig::gameStage()->removeFromParent();
-  }
-
-  void nextFrame() { rt.advance(1000 / rt.scheduler.framesPerSecond() + 1); }
 
   /// The fight's troops arrive: the movie starts and its pictures come in; the clock goes on to the moment when
   /// the halves slide and "VS" fades in above them.
@@ -77,16 +38,7 @@ Scene& scene() {
   return *s;
 }
 
-void BM_HomeFrame(benchmark::State& state) {
-  auto& s = scene();
-  rt::Renderer r;
-  r.render(s.rt.stage);
-  for (auto _ : state) {
-    s.nextFrame();
-    r.render(s.rt.stage);
-    benchmark::DoNotOptimize(r.image());
-  }
-}
+void BM_HomeFrame(benchmark::State& state) { zbench::timeFrames(state, scene()); }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Each iteration starts the movie again at the moment every picture moves (the start is outside the timing),
@@ -109,13 +61,4 @@ BENCHMARK(BM_FightBusiestFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zbench::run(argc, argv); }

@@ -1,12 +1,9 @@
 // Painting a busy screen: 200 rectangles and 50 rich-text fields, one frame per iteration.
 // Goal: under 1 ms median per frame on one core, text layouts cached.
 
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <cstdlib>
 #include <string>
 
+#include "bench_game.h"
 #include "runtime/display.h"
 #include "runtime/render.h"
 
@@ -64,12 +61,4 @@ BENCHMARK(BM_RenderBusyStageOneTextChanging)->Unit(benchmark::kMillisecond)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zbench::run(argc, argv); }

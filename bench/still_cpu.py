@@ -38,9 +38,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 
-from harness import Standin, Zclient, make_settings  # noqa: E402
+from harness import Standin, Zclient, demo_scenario, login_screen, make_settings  # noqa: E402
 
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
 SCREEN = (800, 1100)
 STAGE_WIDTH = 640
 
@@ -156,7 +155,7 @@ def stage_centres(zclient: str, settings: dict, workdir: str) -> dict:
             b = client.find(path)
             return (b["x"] + b["width"] / 2, b["y"] + b["height"] / 2)
 
-        client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
+        login_screen(client)
         out["login"] = centre("btnFirstPlay")
         client.tap("btnFirstPlay")
         client.until(lambda: client.shown("ZHomeUi"), "the home screen")
@@ -210,10 +209,8 @@ def save_frame(fbdir: str | None, frames: str | None, name: str, box):
 
 def inner(args) -> int:
     workdir = args.workdir or tempfile.mkdtemp(prefix="still-cpu-")
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
     figures = {}
-    with Standin(scenario, os.path.join(workdir, "server")) as server:
+    with Standin(demo_scenario(), os.path.join(workdir, "server")) as server:
         settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "drive", "data")})
         centres = stage_centres(args.zclient, settings, workdir)
 

@@ -1,11 +1,10 @@
 #include "ZReaveItem2/ZReaveItem2View.h"
 
-#include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZReaveItem2/ZReaveItem2Controller.h"
 #include "ZReaveItem2/ZReaveItem2One.h"
 #include "common/ZArtwork.h"
 #include "common/ZInput.h"
-#include "common/ZProcessing.h"
 #include "common/Zcommon.h"
 #include "common/ZslipPane.h"
 #include "common/Zsock.h"
@@ -81,23 +80,10 @@ void ZReaveItem2View::_tabLook(rt::Clip& tab, bool chosen, const char* label) {
 }
 
 void ZReaveItem2View::show() {
-  auto& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
-  frame.showUserInfo();
-  ZProcessing::getInstance().hide();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
 }
 
-void ZReaveItem2View::hide() {
-  _view->setVisible(false);
-  _frontUi->setVisible(false);
-}
+void ZReaveItem2View::hide() { ZframeScreen::hide(*_view, *_frontUi); }
 
 void ZReaveItem2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 

@@ -3,7 +3,7 @@
 #include "ZCard2/ZcardController.h"
 #include "ZCard2/ZcardModelCache.h"
 #include "ZCard2/ZcardView2.h"
-#include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
@@ -11,7 +11,6 @@
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zitem2/ZitemModel.h"
 #include "common/ZArtwork.h"
-#include "common/ZProcessing.h"
 #include "common/Zcommon.h"
 #include "common/ZcountDown.h"
 #include "common/ZserverFields.h"
@@ -116,22 +115,10 @@ void ZItemMix::initNoWarBtn() {
 }
 
 void ZItemMix::show() {
-  auto& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
-  ZProcessing::getInstance().hide();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Leave);
 }
 
-void ZItemMix::hide() {
-  _view->setVisible(false);
-  _frontUi->setVisible(false);
-}
+void ZItemMix::hide() { ZframeScreen::hide(*_view, *_frontUi); }
 
 void ZItemMix::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 

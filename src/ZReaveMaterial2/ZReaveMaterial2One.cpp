@@ -1,53 +1,14 @@
 #include "ZReaveMaterial2/ZReaveMaterial2One.h"
 
-#include "ZBattlePreview2/ZBattlePreview2View.h"
 #include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
-#include "ZinitLoading.h"
-#include "common/ZArtwork.h"
-#include "common/ZserverFields.h"
 #include "config/Zconfig.h"
-#include "runtime/artwork.h"
 
-ZReaveMaterial2One::ZReaveMaterial2One(const std::vector<std::string>& values) {
-  name = SYMBOL;
-  auto face = ZArtwork::build(SYMBOL);
-  // The row carries the symbol's name, so the n-th row is found by it.
-  face->name = "face";
-  _nickname = &rt::child<rt::TextField>(*face, "nickname");
-  _lv = &rt::child<rt::TextField>(*face, "lv");
-  _apTxt = &rt::child<rt::TextField>(*face, "apTxt");
-  _btnPk = &rt::child<rt::DisplayObject>(*face, "btnPk");
-  for (rt::TextField* f : {_nickname, _lv, _apTxt}) f->mouseEnabled = false;
-  addChild(face);
-  render(values);
-  _connections += _btnPk->on(rt::ev::Click, [this](rt::Event&) { _clkPkBtn(); });
-}
+ZReaveMaterial2One::ZReaveMaterial2One(const std::vector<std::string>& values)
+    : ZReaveOpponentRow(SYMBOL, "btnPk", values) {}
 
-void ZReaveMaterial2One::render(const std::vector<std::string>& values) {
-  targetUser = values;
-  _puid = zfield::numberAt<uint32_t>(values, 0);
-  level = zfield::numberAt<uint32_t>(values, 1);
-  nick = zfield::textAt(values, 2);
-  maxAp = zfield::numberAt<int32_t>(values, 3);
-  minAp = zfield::numberAt<int32_t>(values, 4);
-  winExpInc = zfield::numberAt<int32_t>(values, 5);
-  winExpIncHorse = zfield::numberAt<int32_t>(values, 6);
-  winVmInc = zfield::numberAt<int32_t>(values, 7);
-  winVmIncHorse = zfield::numberAt<int32_t>(values, 8);
-  loseExpInc = zfield::numberAt<int32_t>(values, 9);
-  loseVmMin = zfield::numberAt<int32_t>(values, 10);
-  // Another player's nickname is shown as it is typed, never read as markup.
-  _nickname->setText(nick);
-  _lv->setText(std::to_string(level));
-  _apTxt->setText(std::to_string(minAp) + "~" + std::to_string(maxAp));
-}
-
-void ZReaveMaterial2One::_clkPkBtn() {
-  ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
-  ZReaveMaterial2Model::getInstance().setPuid(_puid);
-  auto& preview = ZBattlePreview2View::getInstance();
-  preview.setParams(targetUser);
-  preview.show(Zconfig::BATTLE_TYPE.reaveMaterial);
+void ZReaveMaterial2One::onFight() {
+  ZReaveMaterial2Model::getInstance().setPuid(getPuid());
+  openPreview(Zconfig::BATTLE_TYPE.reaveMaterial);
   ZbeginnerGuildControl::getInstance().finishReaveMaterialGuide();
 }

@@ -1,11 +1,10 @@
 #include "ZReaveMaterial2/ZReaveMaterial2View.h"
 
-#include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZReaveMaterial2/ZReaveMaterial2Controller.h"
 #include "ZReaveMaterial2/ZReaveMaterial2One.h"
 #include "common/ZArtwork.h"
-#include "common/ZProcessing.h"
 #include "common/Zcommon.h"
 #include "common/ZslipPane.h"
 #include "config/Zconfig.h"
@@ -47,24 +46,10 @@ ZReaveMaterial2View::~ZReaveMaterial2View() = default;
 void ZReaveMaterial2View::show() {
   const auto* fragment = ZitemPrototype::getObj(ZItemMix::getInstance().lastClkMaterialId);
   _materialName->setText(fragment ? fragment->name : "");
-  auto& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
-  frame.showUserInfo();
-  // A beat back chosen in the message box may have put the busy overlay up; the screen it waited for is here.
-  ZProcessing::getInstance().hide();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
 }
 
-void ZReaveMaterial2View::hide() {
-  _view->setVisible(false);
-  _frontUi->setVisible(false);
-}
+void ZReaveMaterial2View::hide() { ZframeScreen::hide(*_view, *_frontUi); }
 
 void ZReaveMaterial2View::moveOut() { _place.moveOut(*_view, {_frontUi.get()}); }
 

@@ -18,9 +18,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import run_cases, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import busy, enter_home, login_rule, run_cases, start_client, start_server, visible_nodes  # noqa: E402
 
-ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 
 
 def hero(hid: int, user_hid: int, level: int, stars: int) -> str:
@@ -62,30 +61,21 @@ def run(args) -> None:
         "description": "A player claims an activity, hands in two hero cards for an offer and draws the gold board.",
         "uc": {"ucid": "800777014"},
         "rules": [
-            {"code": 2018, "then": [
-                {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
-                {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
+            login_rule(
                 {"send": {"code": 7001, "result": "0", "data": HEROES}},
                 {"send": {"code": 2300, "result": "0", "data": ACTIVITIES}},
                 {"send": {"code": 2400, "result": "0", "data": ["1", "50", BOARD]}},
                 {"send": {"code": 2401, "result": "0", "data": ["0", "5000", BOARD]}},
-            ]},
+            ),
             {"code": 2302, "then": [{"send": {"code": 2302, "result": "0"}}]},
             {"code": 2301, "then": [{"send": {"code": 2301, "result": "0", "data": ["31"]}}]},
             {"code": 2402, "then": [{"send": {"code": 2402, "result": "0", "data": ["5"]}}]},
             {"code": 2400, "then": [{"send": {"code": 2400, "result": "0", "data": ["0", "50", BOARD]}}]},
         ],
     }
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+    with start_server(args, scenario) as server:
+        with start_client(args, server) as client:
+            enter_home(client)
 
             # The activity button opens the first tab: two claims, the unfinished one first.
             client.tap("ZHomeUi/btnActivity")
@@ -170,7 +160,7 @@ def run(args) -> None:
             client.tap("ZHomeUi/btnActivity")
             client.until(lambda: client.shown("ZActivityUi"), "the activities screen again")
             assert not client.shown("activityList1/activityRow1")
-            assert not visible_nodes(client.tree(), text_contains="努力加载中"), "the busy overlay stayed"
+            assert not busy(client), "the busy overlay stayed"
             assert not server.events("error"), server.events("error")
 
 

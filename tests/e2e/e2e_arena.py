@@ -21,9 +21,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
+from harness import (busy, enter_home, login_rule, require_artwork, run_cases, start_client,  # noqa: E402
+                     start_server, visible_nodes)
 
 # The own place is 7; the ladder around it holds places 4, 5, 6, 8 and 9.
 SELF_STATE = ["7", "3", "${now+125}", "25", "${now+590}", "1820"]
@@ -45,32 +44,8 @@ BOARDS = [
 ]
 
 
-def login(args, scenario):
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    workdir = os.path.join(args.workdir, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-    args.client = client = Zclient(args.zclient, settings, workdir)
-    return server, client
-
-
-def enter_home(client):
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
-
-
-def busy(client) -> bool:
-    return bool(visible_nodes(client.tree(), text_contains="努力加载中"))
-
-
-def login_rule(extra=()):
-    return {"code": 2018, "then": [
-        {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
-        {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
-        {"send": {"code": 4002, "result": "0", "data": ["1650", "1200", "980", "700"]}},
-        *extra,
-    ]}
+# The troop's attack and defence range, sent at every login.
+TROOP_RANGE = {"send": {"code": 4002, "result": "0", "data": ["1650", "1200", "980", "700"]}}
 
 
 def rows_in_order(client) -> list[str]:
@@ -85,13 +60,12 @@ def rows_in_order(client) -> list[str]:
 
 
 def run_arena(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZaltheticsUi.json")):
-        raise Skip("the arena screen's artwork is not built yet")
+    require_artwork("ZaltheticsUi.json", "the arena screen's artwork")
     scenario = {
         "description": "A player at place 7 of the arena challenges place 5, wins and takes an exchange.",
         "uc": {"ucid": "800777013"},
         "rules": [
-            login_rule([{"send": {"code": 1904, "result": "0", "data": RECORD}}]),
+            login_rule(TROOP_RANGE, {"send": {"code": 1904, "result": "0", "data": RECORD}}),
             {"code": 1900, "then": [
                 {"send": {"code": 1900, "result": "0", "data": SELF_STATE}},
                 {"send": {"code": 1901, "result": "0", "data": LADDER}},
@@ -107,8 +81,7 @@ def run_arena(args) -> None:
             {"code": 1107, "then": [{"send": {"code": 1107, "result": "0", "data": ["900`1300`600`800"]}}]},
         ],
     }
-    server, client = login(args, scenario)
-    with server, client:
+    with start_server(args, scenario) as server, start_client(args, server) as client:
         enter_home(client)
         client.tap("ZHomeUi/btnArena")
         assert server.wait_request("1900", pump=client)["fields"] == []
@@ -183,20 +156,18 @@ def run_arena(args) -> None:
 
 
 def run_rankings(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZrankUi.json")):
-        raise Skip("the ranking screen's artwork is not built yet")
+    require_artwork("ZrankUi.json", "the ranking screen's artwork")
     scenario = {
         "description": "The boards of level and attack; a row's troop is asked for.",
         "uc": {"ucid": "800777014"},
         "rules": [
-            login_rule(),
+            login_rule(TROOP_RANGE),
             {"code": 2100, "then": [{"send": {"code": 2100, "result": "0", "data": BOARDS}}]},
             {"code": 1107, "then": [{"send": {"code": 1107, "result": "0", "data": [
                 "900`1300`600`800", "101`2001`30`10`100`4`真`300`420`200`260`0`0`0`0"]}}]},
         ],
     }
-    server, client = login(args, scenario)
-    with server, client:
+    with start_server(args, scenario) as server, start_client(args, server) as client:
         enter_home(client)
         client.tap("ZHomeUi/rankBtn")
         assert server.wait_request("2100", pump=client)["fields"] == []
@@ -238,22 +209,20 @@ def run_rankings(args) -> None:
 
 
 def run_bad(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZrankUi.json")):
-        raise Skip("the arena and ranking artwork is not built yet")
+    require_artwork("ZrankUi.json", "the arena and ranking artwork")
     scenario = {
         "description": "Answers a careless server could send: a ladder without the own state, boards of an unknown "
                        "rank type, broken rows.",
         "uc": {"ucid": "800777015"},
         "rules": [
-            login_rule(),
+            login_rule(TROOP_RANGE),
             {"code": 1900, "then": [{"send": {"code": 1901, "result": "0", "data": [
                 ["3", "500103", "1", "苏青岚"], "x`y`z", ""]}}]},
             {"code": 2100, "then": [{"send": {"code": 2100, "result": "0", "data": [
                 ["9", "未知的榜", "1^某人^1^1^abc"], ""]}}]},
         ],
     }
-    server, client = login(args, scenario)
-    with server, client:
+    with start_server(args, scenario) as server, start_client(args, server) as client:
         enter_home(client)
         client.tap("ZHomeUi/btnArena")
         client.until(lambda: client.shown("ZaltheticsUi"), "the arena screen")

@@ -12,15 +12,15 @@ copies).
 
 from __future__ import annotations
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, STANDIN_DIR, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import (SCENARIOS, run_cases, Zclient, busy, enter_home, require_artwork, start_client,  # noqa: E402
+                     start_server, visible_nodes)
 
-SCENARIO = os.path.join(STANDIN_DIR, "scenarios", "cards.json")
+SCENARIO = os.path.join(SCENARIOS, "cards.json")
 
 
 def texts(client: Zclient, path: str, prefix: str) -> list[str]:
@@ -28,25 +28,11 @@ def texts(client: Zclient, path: str, prefix: str) -> list[str]:
     return [n.get("text") for n in visible_nodes(client.tree(path)) if (n.get("name") or "").startswith(prefix)]
 
 
-def busy_overlay_gone(client: Zclient) -> bool:
-    return not visible_nodes(client.tree(), text_contains="努力加载中")
-
-
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZLoginUi.json")):
-        raise Skip("the login screen's artwork (artwork/ZLoginUi.json) is not built yet")
-    with open(SCENARIO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+    require_artwork("ZLoginUi.json", "the login screen's artwork")
+    with start_server(args, SCENARIO) as server:
+        with start_client(args, server) as client:
+            enter_home(client)
 
             # The catalogue opens on its first tab, its cards in the server's order (heroes of this game type).
             client.tap("btnCardList")
@@ -57,7 +43,7 @@ def run(args) -> None:
             names = [client.text(f"cardTile{i}/cardName") for i in range(3)]
             assert names == ["秦远山", "苏青岚", "石敢当"], names
             assert not client.shown("cardTile3"), "a tile of no entry shows"
-            assert busy_overlay_gone(client), "the busy overlay stayed over the catalogue"
+            assert not busy(client), "the busy overlay stayed over the catalogue"
 
             # The books' tab (beyond the strip's window: clicked rather than tapped): six cards sorted by star,
             # highest first, in rows of five.
@@ -92,7 +78,7 @@ def run(args) -> None:
             client.until(lambda: client.shown("ZHomeUi"), "the home screen again")
             client.tap("btnMyCards")
             client.until(lambda: client.shown("ZcardSelect2Ui"), "the my-cards browser")
-            assert busy_overlay_gone(client), "the busy overlay stayed over the browser"
+            assert not busy(client), "the busy overlay stayed over the browser"
             names = [client.text(f"cardRow{i}/cardName") for i in (1, 2, 3)]
             assert names == ["苏青岚", "秦远山", "石敢当"], names
             assert client.shown("cardRow1/inTroop") and not client.shown("cardRow2/inTroop")

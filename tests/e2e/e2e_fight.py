@@ -21,15 +21,12 @@ troop-match.png, other-troop.png).
 
 from __future__ import annotations
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import demo_scenario, enter_home, run_cases, start_client, start_server, visible_nodes  # noqa: E402
 
 # A lost fight: 20 exp gained, 35 silver lost; then the second one, won: 30 exp and 80 silver.
 LOST = "5003|0|0|20|0|35|0"
@@ -43,20 +40,8 @@ def answers(answer_first: bool, answer: str, after: int = 60):
     return [{"send": first}, {"send": second, "after": after}]
 
 
-def login(args):
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    # The fight request of the again button: the test pushes the answer once it has checked the screen.
-    scenario["rules"].insert(0, {"comment": "A plunder fight, answered by the test.", "code": 5003, "then": []})
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    workdir = os.path.join(args.workdir, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-    args.client = client = Zclient(args.zclient, settings, workdir)
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
-    return server, client
+# The fight request of the again button: the test pushes the answer once it has checked the screen.
+SCENARIO = demo_scenario(rules=[{"comment": "A plunder fight, answered by the test.", "code": 5003, "then": []}])
 
 
 def frame_x(client) -> float:
@@ -65,8 +50,8 @@ def frame_x(client) -> float:
 
 def fight_case(movie: bool, answer_first: bool):
     def run(args) -> None:
-        server, client = login(args)
-        with server, client:
+        with start_server(args, SCENARIO) as server, start_client(args, server) as client:
+            enter_home(client)
             if not movie:
                 client.tap("btnSetting")
                 client.until(lambda: client.shown("ZSettingsUi"), "the settings screen")
@@ -136,8 +121,8 @@ def fight_case(movie: bool, answer_first: bool):
 
 
 def other_troop(args) -> None:
-    server, client = login(args)
-    with server, client:
+    with start_server(args, SCENARIO) as server, start_client(args, server) as client:
+        enter_home(client)
         server.push("1107|0|1200`1800`900`1300|"
                     "101`5001`15`60`150`3`普`300`450`200`320`11`21`31`0|"
                     "201`5002`22`10`220`4`神`500`700`380`520`0`0`0`41|"

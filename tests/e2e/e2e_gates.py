@@ -15,16 +15,13 @@ written to <workdir>/<case>/client/.
 
 from __future__ import annotations
 
-import copy
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import (demo_scenario, enter_home, require_artwork, run_cases, start_client,  # noqa: E402
+                     start_server, visible_nodes)
 
 # Gate 1 of the fixture tables: chapter 1 holds five tasks; its cool time ends 90 seconds after the login.
 OPEN_GATES = "8001|0|1`${now+90}"
@@ -33,34 +30,6 @@ NEW_CHAPTER = "8002|0|1`1^1~0~0~0^2~0~0~0^3~0~0~0^4~0~0~0^5~0~0~0"
 
 def draw_answer(progress: int, reward: str = "1`5", kind_echo: str = "${f0}`${f1}`${f2}`${f3}") -> str:
     return f"2003|0|{progress}|0`0|{reward}|400`28100|{kind_echo}"
-
-
-def scenario(extra_login=(), rules=()) -> dict:
-    with open(DEMO, encoding="utf-8") as f:
-        s = json.load(f)
-    s = copy.deepcopy(s)
-    login = next(r for r in s["rules"] if r["code"] == 2018)
-    login["then"].extend({"send": text} for text in extra_login)
-    s["rules"] = list(rules) + s["rules"]
-    return s
-
-
-def start(args, s):
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZgateUi.json")):
-        raise Skip("the gate list's artwork is not built yet")
-    args.server = server = Standin(s, os.path.join(args.workdir, "server"))
-    return server
-
-
-def login(args, server) -> Zclient:
-    workdir = os.path.join(args.workdir, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-    args.client = client = Zclient(args.zclient, settings, workdir)
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
-    return client
 
 
 def texts(client, path, name):
@@ -79,8 +48,9 @@ def run_gates(args) -> None:
         {"code": 2003, "match": {"0": "2"}, "then": [{"send": draw_answer(100)}]},
         {"code": 8004, "then": [{"send": "8004|0|6`16"}]},
     ]
-    server = start(args, scenario([OPEN_GATES], rules))
-    with server, login(args, server) as client:
+    require_artwork("ZgateUi.json", "the gate list's artwork")
+    with start_server(args, demo_scenario([OPEN_GATES], rules)) as server, start_client(args, server) as client:
+        enter_home(client)
         client.tap("btnInstance")
         client.until(lambda: client.shown("ZgateUi"), "the gate list")
         assert not client.shown("ZHomeUi"), "the home screen stayed"

@@ -23,18 +23,18 @@ and so on; the ones in docs/guide/ were taken so).
 
 from __future__ import annotations
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import REPO, Standin, Zclient, make_settings, run_cases  # noqa: E402
-from e2e_plunder import asset_root, row  # noqa: E402
+from harness import (SCENARIOS, Zclient, demo_scenario, end_of_splash, enter_home, first_play,  # noqa: E402
+                     run_cases, start_client, start_server)
+from e2e_plunder import row  # noqa: E402
 
-NEW_ACCOUNT = os.path.join(REPO, "tools", "standin", "scenarios", "new_account.json")
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+# The new account of the stand-in: after the nickname its cards, quests and troop, then the guide's start.
+NEW_ACCOUNT = os.path.join(SCENARIOS, "new_account.json")
 
 # Where each step puts its arrow and its hole (centre, radius) for the game type of the local settings.
 STEP = {
@@ -78,33 +78,15 @@ def through_hole(client: Zclient, step: str, path: str, control: str) -> str:
     return hit
 
 
-def start(args, scenario: dict, assets: bool = False) -> tuple[Standin, Zclient]:
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    workdir = os.path.join(args.workdir, "client")
-    overrides = {"dataFolder": os.path.join(workdir, "data")}
-    if assets:
-        overrides["assetRoot"] = asset_root(workdir)
-    args.client = client = Zclient(args.zclient, make_settings(server, overrides=overrides), workdir)
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    return server, client
-
-
-def main_scenario() -> dict:
-    """The new account of the stand-in: after the nickname its cards, quests and troop, then the guide's start."""
-    with open(NEW_ACCOUNT, encoding="utf-8") as f:
-        return json.load(f)
-
-
 def run_main(args) -> None:
-    server, client = start(args, main_scenario())
-    with server, client:
+    with start_server(args, NEW_ACCOUNT) as server, start_client(args, server) as client:
+        first_play(client)
         client.until(lambda: client.shown("ZloginHeroSelUi"), "the first-hero choice")
         client.tap("ZloginHeroSelUi/ZloginHeroSelConfirmBtn")
         client.type("ZNickSetUi/nick", "青衫客")
         client.tap("ZNickSetUi/btnOk")
         client.until(lambda: client.shown("ZHomeUi"), "the home screen of the new account")
-        client.until(lambda: not client.shown("splash"), "the end of the splash")
+        end_of_splash(client)
 
         # 1: the quest button; a tap beside the hole is the mask's and does nothing.
         client.until(lambda: arrow(client) == STEP["main-1"][0], "the first step")
@@ -143,23 +125,14 @@ def run_main(args) -> None:
         assert not server.events("error"), server.events("error")
 
 
-def demo_login(args, rules: list[dict]) -> tuple[Standin, Zclient]:
-    with open(DEMO, encoding="utf-8") as f:
-        s = json.load(f)
-    s["rules"] += rules
-    server, client = start(args, s, assets=True)
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
-    return server, client
-
-
 def run_plunder(args) -> None:
-    server, client = demo_login(args, [
+    rules = [
         {"code": 5000, "then": [{"send": "5000|0|" + "|".join([row(31, "赤霄"), row(32, "青冥", 15),
                                                              row(33, "白虹", 9)])}]},
         {"code": 5007, "then": [{"send": "5007|0|" + row(41, "宿敌甲", 20)}]},
-    ])
-    with server, client:
+    ]
+    with start_server(args, demo_scenario(rules=rules)) as server, start_client(args, server, assets=True) as client:
+        enter_home(client)
         server.push("2026|0")
         client.wait(200)
         assert not client.shown("guildMask"), "the plunder guide showed before the plunder screen"
@@ -181,10 +154,11 @@ def run_plunder(args) -> None:
 
 
 def run_fragment(args) -> None:
-    server, client = demo_login(args, [
+    rules = [
         {"code": 5005, "then": [{"send": "5005|0|" + row(51, "持宝人") + "|" + row(52, "藏经阁")}]},
-    ])
-    with server, client:
+    ]
+    with start_server(args, demo_scenario(rules=rules)) as server, start_client(args, server, assets=True) as client:
+        enter_home(client)
         # Five of the six pages of the first book are owned; the fragment guide is on.
         server.push("6009|0|" + "|".join(f"{411 + i}`{6011 + i}" for i in range(5)))
         server.push("2010|0|42`0`0")

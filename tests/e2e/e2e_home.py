@@ -15,11 +15,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import (run_cases, Zclient, busy, end_of_splash, enter_home, login_rule, require_artwork,  # noqa: E402
+                     start_client, start_server, visible_nodes)
 
 UCID = "800777001"
-# Level 12: above the level that fragment plunder asks for.
-ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 NOTICE = "公告：<font color='#FF9900'>神兵</font>现世，今晚八点开启夺宝！"
 MENU = ["btnHome", "btnQuest", "btnBook", "btnReaveItem", "btnMall", "btnTroop"]
 
@@ -47,28 +46,20 @@ def root_order(client: Zclient) -> list[str]:
 
 
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZLoginUi.json")):
-        raise Skip("the login screen's artwork (artwork/ZLoginUi.json) is not built yet")
+    require_artwork("ZLoginUi.json", "the login screen's artwork")
     scenario = {
         "description": "An accepted login with a notice and the troop's seats; the home screen follows.",
         "uc": {"ucid": UCID},
-        "rules": [{"code": 2018, "then": [
-            {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
-            {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
+        # The player's level 12 is above the level that fragment plunder asks for.
+        "rules": [login_rule(
             {"send": {"code": 1500, "result": "0", "data": [NOTICE]}},
             # Five seats, three of them in use.
             {"send": {"code": 4003, "result": "0", "data": ["5`3", ""]}},
-        ]}],
+        )],
     }
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+    with start_server(args, scenario) as server:
+        with start_client(args, server) as client:
+            enter_home(client, splash=False)
 
             # The home screen stands in the frame: the game background, the screen, the frame and the screen's
             # front layer, each above the one before; the info bar and the notice bar show.
@@ -84,7 +75,7 @@ def run(args) -> None:
 
             # Once the start-up splash has gone, the picture for the README (the marquee has run into the notice
             # by then).
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            end_of_splash(client)
             client.shot("home.png")
 
             # Each menu button lights itself; the home button brings the home screen back, with the busy
@@ -93,7 +84,7 @@ def run(args) -> None:
                 client.tap(f"moduleMenu/{button}")
                 assert lit_buttons(client) == [button], (button, lit_buttons(client))
             assert client.shown("ZHomeUi"), "the home button did not bring the home screen back"
-            assert not visible_nodes(client.tree(), text_contains="努力加载中"), "the busy overlay stayed"
+            assert not busy(client), "the busy overlay stayed"
 
             # The city war is only announced.
             client.tap("btnCityWar")

@@ -10,37 +10,23 @@ Exit status 0 passes, 1 fails, 77 skips (the login screen's artwork is not there
 
 from __future__ import annotations
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
+from harness import (ACCOUNT, CLOCK, Standin, Zclient, account, login_screen, require_artwork,  # noqa: E402
+                     run_cases, start_client, start_server, visible_nodes)
 
 UCID = "800777001"
-ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 # A notice whose Chinese text counts three bytes a character: if the client's reader counted
 # characters instead, it would lose the frame that follows.
 NOTICE = {"code": 1500, "result": "0", "data": ["公告：欢迎来到听风一区"]}
 
 
-def start_server(args, scenario: dict) -> Standin:
-    args.server = Standin(scenario, os.path.join(args.workdir, "server"))
-    return args.server
-
-
-def start_client(args, server: Standin) -> Zclient:
-    workdir = os.path.join(args.workdir, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-    args.client = Zclient(args.zclient, settings, workdir)
-    return args.client
-
-
 def reach_login_screen(client: Zclient):
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZLoginUi.json")):
-        raise Skip("the login screen's artwork (artwork/ZLoginUi.json) is not built yet")
-    client.until(lambda: client.shown("btnFirstPlay"), "the first-play button on the login screen", timeout=90)
+    require_artwork("ZLoginUi.json", "the login screen's artwork")
+    login_screen(client, "the first-play button on the login screen")
 
 
 def check_login_request(server: Standin, client: Zclient, settings_sid: str, since: int = 0) -> dict:
@@ -49,7 +35,7 @@ def check_login_request(server: Standin, client: Zclient, settings_sid: str, sin
     body = len(req["text"].encode("utf-8"))
     assert req["prefix"] == f"{body:04d}", req
     assert req["bytes"] == 4 + body, req
-    assert req["fields"] == [UCID, client_settings(client)["defaultPwd"], "3"], req["fields"]
+    assert req["fields"] == [UCID, client.settings["defaultPwd"], "3"], req["fields"]
     asked = [e for e in server.events("http") if e["path"] == "/php_uc/test.php" and e["seq"] > since]
     assert asked, "the client did not ask the web endpoint for the uc user id"
     assert asked[0]["query"] == {"sid": settings_sid, "game_type": "2", "uc_flag": "2"}, asked[0]
@@ -58,18 +44,13 @@ def check_login_request(server: Standin, client: Zclient, settings_sid: str, sin
     return req
 
 
-def client_settings(client: Zclient) -> dict:
-    with open(os.path.join(client.workdir, "settings.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
 def case_exchange(args) -> None:
     """A framed request out, framed answers in: the error answer shows its toast."""
     scenario = {
         "description": "The login is refused with a wrong password, after a notice in Chinese.",
         "uc": {"ucid": UCID},
         "rules": [{"code": 2018, "then": [
-            {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
+            CLOCK,
             {"send": NOTICE},
             # The answer comes in three pieces, so the reader has to join a frame over reads.
             {"send": {"code": 2018, "result": "-20012"}, "chunks": [3, 5], "gapMs": 30},
@@ -78,7 +59,7 @@ def case_exchange(args) -> None:
     with start_server(args, scenario) as server, start_client(args, server) as client:
         reach_login_screen(client)
         client.tap("btnFirstPlay")
-        check_login_request(server, client, client_settings(client)["sdkSessionId"])
+        check_login_request(server, client, client.settings["sdkSessionId"])
         toast = client.until(lambda: visible_nodes(client.tree(), text_contains="密码错误"),
                              "the toast of the refused login")
         assert len(toast) == 1, toast
@@ -90,10 +71,6 @@ def case_exchange(args) -> None:
         assert server.status()["connectionsSeen"] == seen, "a greyed first-play button connected again"
 
 
-def account(nick: str) -> dict:
-    return {"code": 2001, "result": "0", "data": [[*ACCOUNT[:9], nick, ""]]}
-
-
 def case_accepted(args) -> None:
     """An accepted login: the account reaches the info bar and the store, the first requests follow, and a
     second login answer within five seconds is dropped."""
@@ -101,7 +78,7 @@ def case_accepted(args) -> None:
         "description": "The login is accepted; the account arrives after the server clock.",
         "uc": {"ucid": UCID},
         "rules": [{"code": 2018, "then": [
-            {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
+            CLOCK,
             {"send": NOTICE},
             {"send": account(ACCOUNT[9])},
         ]}],
@@ -109,7 +86,7 @@ def case_accepted(args) -> None:
     with start_server(args, scenario) as server, start_client(args, server) as client:
         reach_login_screen(client)
         client.tap("btnFirstPlay")
-        login = check_login_request(server, client, client_settings(client)["sdkSessionId"])
+        login = check_login_request(server, client, client.settings["sdkSessionId"])
         client.until(lambda: client.text("userInfo/nickname") == "逍遥子", "the nickname in the info bar")
         shown = {f: client.text(f"userInfo/{f}") for f in ("lv", "money", "cash")}
         assert shown == {"lv": "12", "money": "28000", "cash": "150"}, shown

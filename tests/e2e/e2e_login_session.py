@@ -22,21 +22,15 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import run_cases, HarnessError, Zclient, make_settings, visible_nodes  # noqa: E402
-from e2e_login import (UCID, Skip, account, check_login_request, client_settings, reach_login_screen,  # noqa: E402
-                       start_client, start_server)
+from harness import (HarnessError, Zclient, account, login_rule, run_cases, start_client,  # noqa: E402
+                     start_server, visible_nodes)
+from e2e_login import UCID, check_login_request, reach_login_screen  # noqa: E402
 
 ENDPOINT = "/php_uc/test.php"
 # What the client says when the uc login does not get through (the start of each toast).
 CANCELLED = "平台登录未完成"
 WEB_FAILED = "无法获取账号信息"
 LOGIN_AT_OTHER = "当前账号在别处登录了"
-
-
-def login_rule(nick: str = "逍遥子") -> dict:
-    """Every login request is answered with the server clock and the account."""
-    return {"code": 2018, "then": [{"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
-                                   {"send": account(nick)}]}
 
 
 def nickname(client: Zclient) -> str | None:
@@ -73,7 +67,7 @@ def case_elsewhere(args) -> None:
                 # The screen opens on the last server, whose port refuses: only the chosen first one gets in.
                 "servers": [{"id": 1, "name": "听风一区"}, {"id": 2, "name": "踏雪二区", "port": 1}]}
     with start_server(args, scenario) as server, start_client(args, server) as client:
-        sid = client_settings(client)["sdkSessionId"]
+        sid = client.settings["sdkSessionId"]
         reach_login_screen(client)
         assert client.text("serverName") == "踏雪二区", client.text("serverName")
         client.tap("leftBtn")
@@ -96,7 +90,7 @@ def case_elsewhere(args) -> None:
         client.activate()
         again = server.wait_request(2018, since=first["seq"], pump=client)
         assert again["connection"] == first["connection"] + 1, again
-        assert again["fields"] == [UCID, client_settings(client)["defaultPwd"], "3"], again["fields"]
+        assert again["fields"] == [UCID, client.settings["defaultPwd"], "3"], again["fields"]
         assert len(endpoint_asks(server)) == 1, endpoint_asks(server)
         client.until(lambda: not client.shown("btnFirstPlay"), "the login screen hidden by the second login")
 
@@ -118,7 +112,7 @@ def case_refused(args) -> None:
     in, with the platform login, once the server listens again."""
     scenario = {"description": "The game port is closed for a while.", "uc": {"ucid": UCID}, "rules": [login_rule()]}
     with start_server(args, scenario) as server, start_client(args, server) as client:
-        sid = client_settings(client)["sdkSessionId"]
+        sid = client.settings["sdkSessionId"]
         reach_login_screen(client)
         server.refuse(2500)
         client.tap("btnFirstPlay")
@@ -152,7 +146,7 @@ def case_ucfail(args) -> None:
     scenario = {"description": "The uc endpoint fails on its first request.", "uc": {"ucid": UCID},
                 "web": [{"path": ENDPOINT, "status": 500, "body": "down", "times": 1}], "rules": [login_rule()]}
     with start_server(args, scenario) as server, start_client(args, server) as client:
-        sid = client_settings(client)["sdkSessionId"]
+        sid = client.settings["sdkSessionId"]
         reach_login_screen(client)
         client.tap("btnFirstPlay")
         client.until(lambda: toast_shown(client, WEB_FAILED), "the toast of the failed web request")
@@ -170,10 +164,7 @@ def case_cancelled(args) -> None:
     """A platform login that yields no session: a toast, nothing asked or sent, and the button works again."""
     scenario = {"description": "The platform login fails.", "uc": {"ucid": UCID}, "rules": [login_rule()]}
     with start_server(args, scenario) as server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data"), "sdkSessionId": ""})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
+        with start_client(args, server, overrides={"sdkSessionId": ""}) as client:
             reach_login_screen(client)
             client.tap("btnFirstPlay")
             client.until(lambda: toast_shown(client, CANCELLED), "the toast of the failed platform login")
@@ -216,11 +207,8 @@ QUESTS = {"code": 2009, "result": "0", "data": ["1`1^1~1~40~3^2~1~0~4^3~1~0~5"]}
 def case_another(args) -> None:
     """After a login elsewhere the player picks the other server and gets in as another account: nothing of the
     first account (its unread mail, its quest ladder) is shown to the second."""
-    first_login = {"code": 2018, "connection": 1, "then": [
-        {"send": {"code": 2020, "result": "0", "data": ["${now}"]}}, {"send": account("逍遥子")},
-        {"send": "1206|0|5"}, {"send": QUESTS}]}
-    second_login = {"code": 2018, "then": [
-        {"send": {"code": 2020, "result": "0", "data": ["${now}"]}}, {"send": account("踏雪客")}]}
+    first_login = {**login_rule({"send": "1206|0|5"}, {"send": QUESTS}), "connection": 1}
+    second_login = login_rule(nick="踏雪客")
     scenario = {"description": "Two accounts on two servers in one run; the first logs in elsewhere.",
                 "uc": {"ucid": UCID}, "rules": [first_login, second_login],
                 "servers": [{"id": 1, "name": "听风一区"}, {"id": 2, "name": "踏雪二区"}]}

@@ -12,15 +12,13 @@ Exit status 0 passes, 1 fails, 77 skips. Pictures of the message screen and of t
 
 from __future__ import annotations
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import (demo_scenario, end_of_splash, enter_home, require_artwork, run_cases,  # noqa: E402
+                     start_client, start_server, visible_nodes)
 
 
 def row_texts(client) -> list[str]:
@@ -28,19 +26,10 @@ def row_texts(client) -> list[str]:
 
 
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZMsgUi.json")):
-        raise Skip("the message screen's artwork (artwork/ZMsgUi.json) is not built yet")
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+    require_artwork("ZMsgUi.json", "the message screen's artwork")
+    with start_server(args, demo_scenario()) as server:
+        with start_client(args, server) as client:
+            enter_home(client, splash=False)
             client.until(lambda: client.shown("newMsgNumBg"), "the unread badge")
             assert client.text("newMsgNum") == "3", client.text("newMsgNum")
 
@@ -55,7 +44,7 @@ def run(args) -> None:
             assert texts[:6] == ["阿飞给你留言：今晚一起打副本？", "林月如想加你为好友", "铁手夺走了你的青锋剑",
                                  "系统：本周六服务器例行维护两小时", "陈风把你移出了好友列表",
                                  "铁手夺走了你的风雷兵策残页6"], texts
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            end_of_splash(client)
             client.shot("mail.png")
 
             # The first row is 阿飞's note: reply through the compose dialog.

@@ -18,15 +18,13 @@ Exit status 0 passes, 1 fails. Pictures of the mall and of the recharge list are
 
 from __future__ import annotations
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import (demo_scenario, end_of_splash, enter_home, run_cases, start_client,  # noqa: E402
+                     start_server, visible_nodes)
 
 # The owned counts after the login, and what a bought package of five energy potions brings.
 MALL_RULES = [
@@ -39,23 +37,10 @@ MALL_RULES = [
 ]
 
 
-def start(args, overrides: dict):
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    scenario["rules"] = MALL_RULES + scenario["rules"]
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    workdir = os.path.join(args.workdir, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data"), **overrides})
-    args.client = client = Zclient(args.zclient, settings, workdir)
-    return server, client
-
-
 def login_and_open_mall(server, client):
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+    enter_home(client, splash=False)
     server.wait_request("9000", pump=client)
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
+    end_of_splash(client)
     client.tap("btnMall")
     client.until(lambda: client.shown("ZMallUi"), "the mall screen")
     client.wait(100)
@@ -84,8 +69,7 @@ def open_recharge(client):
 
 
 def buy(args) -> None:
-    server, client = start(args, {})
-    with server, client:
+    with start_server(args, demo_scenario(rules=MALL_RULES)) as server, start_client(args, server) as client:
         login_and_open_mall(server, client)
         assert frame(client, "ZMallUi/btnMallPkg") == 5, frame(client, "ZMallUi/btnMallPkg")
         assert frame(client, "ZMallUi/btnMallItem") == 1
@@ -151,8 +135,8 @@ def buy(args) -> None:
 
 
 def noshop(args) -> None:
-    server, client = start(args, {"webShopURL": ""})
-    with server, client:
+    with start_server(args, demo_scenario(rules=MALL_RULES)) as server, \
+            start_client(args, server, overrides={"webShopURL": ""}) as client:
         login_and_open_mall(server, client)
         open_recharge(client)
         client.tap("ZMallPayUi/btnBuy")

@@ -17,22 +17,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import REPO, Standin, Zclient, make_settings, run_cases, visible_nodes  # noqa: E402
-from e2e_login import client_settings, reach_login_screen  # noqa: E402
+from harness import SCENARIOS, Standin, Zclient, busy, run_cases, start_client, start_server, visible_nodes  # noqa: E402
+from e2e_login import reach_login_screen  # noqa: E402
 
-SCENARIO = os.path.join(REPO, "tools", "standin", "scenarios", "new_account.json")
+SCENARIO = os.path.join(SCENARIOS, "new_account.json")
 UCID = "800123457"
 OFFERED = ["101", "102", "103", "201", "202"]
-BUSY = "努力加载中"
 REFUSED = "该昵称已被占用或非法"
 
 
 def tile(hid: str) -> str:
     return f"ZloginHeroSelUi/heroTile{hid}"
-
-
-def busy(client: Zclient) -> bool:
-    return bool(visible_nodes(client.tree(), text_contains=BUSY))
 
 
 def face_name(client: Zclient) -> str | None:
@@ -61,16 +56,12 @@ def send_nick(client: Zclient, nick: str):
 
 
 def run(args) -> None:
-    args.server = server = Standin(SCENARIO, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
+    with start_server(args, SCENARIO) as server:
+        with start_client(args, server) as client:
             reach_login_screen(client)
             client.tap("btnFirstPlay")
             first = server.wait_request(2018, pump=client)
-            assert first["fields"] == [UCID, client_settings(client)["defaultPwd"], "3"], first["fields"]
+            assert first["fields"] == [UCID, client.settings["defaultPwd"], "3"], first["fields"]
 
             # The account has no character: the choice comes instead of the login result.
             client.until(lambda: client.shown("ZloginHeroSelUi"), "the first-hero choice")

@@ -13,17 +13,12 @@ Exit status 0 passes, 1 fails, 77 skips.
 
 from __future__ import annotations
 
-import json
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import run_cases, REPO, Standin, Zclient, make_settings  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import demo_scenario, enter_home, run_cases, start_client, start_server  # noqa: E402
 
 
 def row(puid: int, nick: str, level: int = 12) -> str:
@@ -34,55 +29,6 @@ TROOPS = ("5004|0|0`逍遥子`12`900`0`101^300^普^0^0`102^280^真^1^0|"
           "0`敌`11`700`0`201^260^普^0^1`202^240^普^0^0")
 
 
-def png(w: int, h: int, rgb: tuple[int, int, int]) -> bytes:
-    raw = b"".join(b"\0" + bytes(rgb) * w for _ in range(h))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
-
-
-def asset_root(workdir: str) -> str:
-    """The shipped asset folder with placeholder item pictures beside it."""
-    root = os.path.join(workdir, "assets")
-    folder = os.path.join(root, "assets2")
-    os.makedirs(folder, exist_ok=True)
-    for name in os.listdir(os.path.join(REPO, "assets2")):
-        link = os.path.join(folder, name)
-        if not os.path.exists(link):
-            os.symlink(os.path.join(REPO, "assets2", name), link)
-    if os.path.exists(os.path.join(REPO, "Default.png")) and not os.path.exists(os.path.join(root, "Default.png")):
-        os.symlink(os.path.join(REPO, "Default.png"), os.path.join(root, "Default.png"))
-    with open(os.path.join(REPO, "tools", "fixtures", "assets2", "prototype", "itemPrototype.json"), encoding="utf-8") as f:
-        items = json.load(f)
-    for kind, size in (("itemCardSmall", (100, 100)), ("itemCardLarge", (280, 400))):
-        if os.path.islink(os.path.join(folder, kind)):
-            continue  # the repository ships these pictures: never write through the link into the source tree
-        os.makedirs(os.path.join(folder, kind), exist_ok=True)
-        for item in items:
-            colour = (60 + (item["itemId"] * 37) % 160, 90 + (item["itemId"] * 17) % 120, 140)
-            with open(os.path.join(folder, kind, item["img"]), "wb") as f:
-                f.write(png(*size, colour))
-    return root
-
-
-def login(args, case: str, rules: list[dict]):
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    scenario["rules"] = rules + scenario["rules"]
-    base = os.path.join(args.workdir, case)
-    args.server = server = Standin(scenario, os.path.join(base, "server"))
-    workdir = os.path.join(base, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data"),
-                                                "assetRoot": asset_root(workdir)})
-    args.client = client = Zclient(args.zclient, settings, workdir)
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
-    return server, client
-
-
 def item_case(args) -> None:
     rules = [
         {"code": 5000, "then": [{"send": "5000|0|" + "|".join([row(31, "赤霄"), row(32, "<b>青冥</b>", 15),
@@ -91,8 +37,8 @@ def item_case(args) -> None:
         {"code": 5003, "then": [{"send": "5003|0|1|30|5|900|50"}, {"send": TROOPS, "after": 30},
                                 {"send": "6000|0|11`5001`1`0`100|40`5`900`50", "after": 60}]},
     ]
-    server, client = login(args, "item", rules)
-    with server, client:
+    with start_server(args, demo_scenario(rules=rules)) as server, start_client(args, server, assets=True) as client:
+        enter_home(client)
         client.tap("btnReaveItem")
         client.until(lambda: client.shown("ZReaveItemUi"), "the plunder screen")
         client.until(lambda: client.find("ZRIOne[3]"), "the three opponents")
@@ -130,8 +76,8 @@ def fragment_case(args) -> None:
         {"code": 2011, "then": [{"send": "2011|0|41"}]},
         {"code": 2012, "then": [{"send": "2012|0|41`7041"}]},
     ]
-    server, client = login(args, "fragment", rules)
-    with server, client:
+    with start_server(args, demo_scenario(rules=rules)) as server, start_client(args, server, assets=True) as client:
+        enter_home(client)
         # Five of the six pages of the first book are owned.
         server.push("6009|0|" + "|".join(f"{411 + i}`{6011 + i}" for i in range(5)))
         server.push("2010|0|42`0`0")

@@ -11,31 +11,20 @@ Exit status 0 passes, 1 fails, 77 skips. A picture of the task screen is written
 
 from __future__ import annotations
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import (demo_scenario, end_of_splash, enter_home, require_artwork, run_cases,  # noqa: E402
+                     start_client, start_server, visible_nodes)
 
 
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZQuestUi.json")):
-        raise Skip("the task screen's artwork (artwork/ZQuestUi.json) is not built yet")
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+    require_artwork("ZQuestUi.json", "the task screen's artwork")
+    with start_server(args, demo_scenario()) as server:
+        with start_client(args, server) as client:
+            enter_home(client, splash=False)
             assert not client.shown("ZQuestUi"), "the task screen shows before it was asked for"
 
             client.tap("moduleMenu/btnQuest")
@@ -51,7 +40,7 @@ def run(args) -> None:
             assert needs == ["3", "4", "5"], needs
             chapters = [n.get("text") for n in visible_nodes(tree, name="chapTxt")]
             assert chapters == ["山门初启", "竹林夜雨"], chapters
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            end_of_splash(client)
             client.shot("quest.png")
 
             # The first task's button: nothing goes out before the two seconds of the draw have run.

@@ -26,44 +26,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-DEMO = os.path.join(REPO, "tools", "standin", "scenarios", "demo.json")
+from harness import (demo_scenario, enter_home, require_artwork, run_cases, start_client,  # noqa: E402
+                     start_server, visible_nodes)
 
 
 def texts_of(client, root: str, name: str) -> list[str]:
     return [n.get("text") for n in visible_nodes(client.tree(root), name=name)]
 
 
-def start(args, needs: str):
-    if not os.path.exists(os.path.join(REPO, "artwork", needs)):
-        raise Skip(f"the artwork {needs} is not built yet")
-    with open(DEMO, encoding="utf-8") as f:
-        scenario = json.load(f)
-    args.server = Standin(scenario, os.path.join(args.workdir, "server"))
-    return args.server
-
-
-def login(args, server):
-    workdir = os.path.join(args.workdir, "client")
-    settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-    args.client = client = Zclient(args.zclient, settings, workdir)
-    return client
-
-
-def home(client):
-    client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-    client.tap("btnFirstPlay")
-    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-    client.until(lambda: not client.shown("splash"), "the end of the splash")
-
-
 def friends(args) -> None:
-    server = start(args, "ZFriendUi.json")
-    with server:
-        client = login(args, server)
-        with client:
-            home(client)
+    require_artwork("ZFriendUi.json", "the friend screen's artwork")
+    with start_server(args, demo_scenario()) as server:
+        with start_client(args, server) as client:
+            enter_home(client)
             client.wait(300)
 
             # The friend list of the login's push, highest level first, with the count against the level.
@@ -149,11 +124,10 @@ HOSTILE = ("<font color='#FF9900'>酒剑仙</font>：<img src='http://127.0.0.1:
 
 
 def chat(args) -> None:
-    server = start(args, "ZChatUi.json")
-    with server:
-        client = login(args, server)
-        with client:
-            home(client)
+    require_artwork("ZChatUi.json", "the chat screen's artwork")
+    with start_server(args, demo_scenario()) as server:
+        with start_client(args, server) as client:
+            enter_home(client)
             client.wait(300)
 
             # Entering the room shows its lines, the input and the trumpets left.

@@ -18,7 +18,7 @@ from urllib.parse import urlsplit
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import run_cases, Standin, Zclient, make_settings  # noqa: E402
+from harness import end_of_splash, run_cases, start_client, start_server  # noqa: E402
 
 # The tables of the uc build: seventeen common ones, then its server list and order list.
 TABLES = ["configForClient", "battlePrototype", "chapterPrototype", "taskPrototype", "skillPrototype",
@@ -32,16 +32,13 @@ def run(args) -> None:
     """Unreachable at first: the no-network dialog, and nothing loads; its button checks again."""
     scenario = {"description": "The network check fails once.",
                 "web": [{"path": "/", "status": 503, "body": "down", "times": 1}]}
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        assert urlsplit(settings["reachabilityURL"]).path == "/", settings["reachabilityURL"]
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
+    with start_server(args, scenario) as server:
+        with start_client(args, server) as client:
+            settings = client.settings
+            assert urlsplit(settings["reachabilityURL"]).path == "/", settings["reachabilityURL"]
             client.until(lambda: client.shown("ZAlertNPCUi/btnOk"), "the no-network dialog")
             # The splash covers the dialog for its first seconds; a finger taps what is on top.
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            end_of_splash(client)
             asked = [(e["path"], e["status"]) for e in server.events("http")]
             assert asked == [("/", 503)], asked
 
@@ -64,12 +61,8 @@ def run_loading(args) -> None:
     scenario = {"description": "One table answers late, one not at all.",
                 "web": [{"pathRe": rf".*/prototype/{held}\.json", "delayMs": 4000, "times": 1},
                         {"pathRe": rf".*/prototype/{failed}\.json", "status": 404}]}
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
+    with start_server(args, scenario) as server:
+        with start_client(args, server) as client:
             def answered():
                 return {os.path.basename(e["path"]) for e in server.events("http")}
 

@@ -17,9 +17,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings, visible_nodes  # noqa: E402
-
-ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
+from harness import (busy, enter_home, login_rule, require_artwork, run_cases, start_client,  # noqa: E402
+                     start_server)
 
 
 def hero(hid: int, user_hid: int, level: int, stars: int, exp: int = 40) -> str:
@@ -38,17 +37,12 @@ REBORN = hero(103, 1010, 1, 5)
 
 
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZtrainUi.json")):
-        raise Skip("the training screen's artwork is not built yet")
+    require_artwork("ZtrainUi.json", "the training screen's artwork")
     scenario = {
         "description": "A player with five hero cards trains one with two sacrifices and reborns another.",
         "uc": {"ucid": "800777002"},
         "rules": [
-            {"code": 2018, "then": [
-                {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
-                {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
-                {"send": {"code": 7001, "result": "0", "data": [TARGET, *SACRIFICES, READY, COPY]}},
-            ]},
+            login_rule({"send": {"code": 7001, "result": "0", "data": [TARGET, *SACRIFICES, READY, COPY]}}),
             # The offer: least and most exp, silver, one unread value, exp to the next level.
             {"code": 3000, "then": [{"send": {"code": 3000, "result": "0", "data": ["120", "150", "60", "0", "60"]}}]},
             # The training: the card's new record, the answer, then the push of its values before and after.
@@ -67,16 +61,9 @@ def run(args) -> None:
             ]},
         ],
     }
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data")})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+    with start_server(args, scenario) as server:
+        with start_client(args, server) as client:
+            enter_home(client)
 
             # A card of the player opens in the card popup on top of the home screen; its button trains it.
             server.push({"code": 7002, "result": "0", "data": [TARGET]})
@@ -140,7 +127,7 @@ def run(args) -> None:
             client.until(lambda: client.text("ZtrainSuccessUi/heroUpSuccess") == "转生成功", "the rebirth result")
             assert "震慑·一重" in client.text("ZtrainSuccessUi/restraintSkill")
             client.until(lambda: client.text("ZtrainUi/trainBtnName") == "强化", "the training look after it")
-            assert not visible_nodes(client.tree(), text_contains="努力加载中"), "the busy overlay stayed"
+            assert not busy(client), "the busy overlay stayed"
             assert not server.events("error"), server.events("error")
 
 if __name__ == "__main__":

@@ -11,17 +11,14 @@ Exit status 0 passes, 1 fails, 77 skips. Pictures of the troop screen and of the
 from __future__ import annotations
 
 import os
-import shutil
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Skip, run_cases, REPO, Standin, Zclient, make_settings  # noqa: E402
+from harness import (Zclient, enter_home, login_rule, require_artwork, run_cases, start_client,  # noqa: E402
+                     start_server)
 
 UCID = "800777002"
-ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
 # Two heroes (1001 seated, 1002 free) and two swords; the records of the hero table's 101 and 102.
 HEROES = ["101`1001`5`20`100`1`普`100`150`80`120`1~1^2~0`",
           "102`1002`3`0`100`3`普`90`130`70`110``"]
@@ -30,41 +27,6 @@ SEATS_BEFORE = "1^1001^0^0^0^0`2^0^0^0^0^0"
 SEATS_HERO = "1^1001^0^0^0^0`2^1002^0^0^0^0"
 SEATS_ITEM = "1^1001^0^0^0^0`2^1002^2002^0^0^0"
 TROOPS = ["x`逍遥子`12`3400`y`101^950^普^连击^0`102^800^^1^0", "x`巴图`15`2100`y`201^700^真^铁壁^0"]
-
-
-def png(w: int, h: int, rgb: tuple[int, int, int]) -> bytes:
-    """A plain PNG of one colour with a lighter frame, so the boxes show their pictures."""
-    rows = b""
-    for y in range(h):
-        row = bytearray([0])
-        for x in range(w):
-            edge = x < 4 or y < 4 or x >= w - 4 or y >= h - 4
-            row += bytes(min(255, c + 90) if edge else c for c in rgb)
-        rows += bytes(row)
-
-    def chunk(kind: bytes, data: bytes) -> bytes:
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-
-
-def asset_root(workdir: str) -> str:
-    """The shipped assets with hero and item pictures beside them, which the repository does not ship."""
-    root = os.path.join(workdir, "assetroot")
-    if os.path.exists(root):
-        shutil.rmtree(root)
-    shutil.copytree(os.path.join(REPO, "assets2"), os.path.join(root, "assets2"))
-    shutil.copy(os.path.join(REPO, "Default.png"), root)
-    pictures = {("hero", "hero_101.png"): (110, 60, 50), ("hero", "hero_102.png"): (50, 90, 120),
-                ("card", "hero_101.png"): (110, 60, 50), ("card", "hero_102.png"): (50, 90, 120),
-                ("itemCardSmall", "item_11.png"): (120, 120, 130), ("itemCardSmall", "item_12.png"): (90, 90, 140)}
-    for (category, name), colour in pictures.items():
-        os.makedirs(os.path.join(root, "assets2", category), exist_ok=True)
-        size = (300, 300) if category == "card" else (100, 100)
-        with open(os.path.join(root, "assets2", category, name), "wb") as f:
-            f.write(png(*size, colour))
-    return root
 
 
 def troop(seats: str) -> list[dict]:
@@ -77,36 +39,25 @@ def seat_hero_on_screen(client: Zclient) -> str | None:
 
 
 def run(args) -> None:
-    if not os.path.exists(os.path.join(REPO, "artwork", "ZTroopUi.json")):
-        raise Skip("the troop screen's artwork is not built yet")
+    require_artwork("ZTroopUi.json", "the troop screen's artwork")
     scenario = {
         "description": "A troop of two seats, one hero on it; seating the free hero and equipping a sword.",
         "uc": {"ucid": UCID},
         "rules": [
-            {"code": 2018, "then": [
-                {"send": {"code": 2020, "result": "0", "data": ["${now}"]}},
-                {"send": {"code": 2001, "result": "0", "data": [ACCOUNT]}},
+            login_rule(
                 {"send": {"code": 7001, "result": "0", "data": HEROES}},
                 {"send": {"code": 6005, "result": "0", "data": SWORDS}},
                 {"send": {"code": 4006, "result": "0", "data": ["主角达到<font color='#FF9900'>20级</font>解锁"]}},
-            ] + troop(SEATS_BEFORE) + [
+                *troop(SEATS_BEFORE),
                 # After the troop, the server presses the home button, which takes the seat strip home.
-                {"send": {"code": 4005, "result": "0", "data": []}}]},
+                {"send": {"code": 4005, "result": "0", "data": []}}),
             {"code": 4000, "then": [{"send": {"code": 4000, "result": "0", "data": []}}] + troop(SEATS_HERO)},
             {"code": 4001, "then": troop(SEATS_ITEM)},
         ],
     }
-    args.server = server = Standin(scenario, os.path.join(args.workdir, "server"))
-    with server:
-        workdir = os.path.join(args.workdir, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(workdir, "data"),
-                                                    "assetRoot": asset_root(args.workdir)})
-        args.client = client = Zclient(args.zclient, settings, workdir)
-        with client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+    with start_server(args, scenario) as server:
+        with start_client(args, server, assets=True) as client:
+            enter_home(client)
             # The strip stands on the home screen; its first selection picks seat 1 and stays there.
             client.until(lambda: client.find("ZHomeUi/itemSelect/itemBox1/itemPicture"), "seat 1's picture")
             assert client.shown("ZHomeUi"), "the first selection left the home screen"

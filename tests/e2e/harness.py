@@ -5,6 +5,11 @@
         client.tap("btnFirstPlay")
         req = server.wait_request(2018, pump=client)
 
+A test script's case usually starts the pair in its work folder and logs in to the home screen:
+
+    with start_server(args, demo_scenario(rules=[...])) as server, start_client(args, server) as client:
+        enter_home(client)
+
 Drive mode answers each command line with one line, "ok ..." or "error ..."; `command`
 returns the text after "ok" and raises DriveError on "error". The client's clock only moves
 on `wait`, so helpers that wait for something step it (`until`, `pump=`).
@@ -17,17 +22,21 @@ import os
 import queue
 import re
 import socket
+import struct
 import subprocess
 import sys
 import threading
 import time
 import urllib.error
 import urllib.request
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 STANDIN_DIR = os.path.join(REPO, "tools", "standin")
 STANDIN = os.path.join(STANDIN_DIR, "server.py")
+SCENARIOS = os.path.join(STANDIN_DIR, "scenarios")
+DEMO = os.path.join(SCENARIOS, "demo.json")
 SETTINGS_TEMPLATE = os.path.join(REPO, "settings", "local.json")
 
 # CTest's SKIP_RETURN_CODE for tests whose feature is not there yet.
@@ -319,6 +328,9 @@ class Zclient:
         threading.Thread(target=self._read, daemon=True).start()
         self.transcript: list[str] = []
         self.start_timeout = start_timeout
+        # The settings it runs on, for the checks that compare with them.
+        with open(settings, encoding="utf-8-sig") as f:
+            self.settings: dict = json.load(f)
 
     def _read(self):
         for line in self.proc.stdout:
@@ -442,6 +454,126 @@ class Zclient:
                 self.proc.kill()
                 self.proc.wait()
         self._stderr.close()
+
+
+# ---------------------------------------------------------------------------------------
+# What the scripts share: scenarios, the start of both processes, the way to the home screen
+
+
+# The stand-in player's account (the login's 2001): level 12, 28000 silver, 150 gold, nickname 逍遥子.
+ACCOUNT = ["12", "340", "150", "28000", "38", "22", "60", "1200", "30", "逍遥子", ""]
+# The server clock's answer that opens every login.
+CLOCK = {"send": {"code": 2020, "result": "0", "data": ["${now}"]}}
+
+
+def account(nick: str = ACCOUNT[9]) -> dict:
+    """The account message of the stand-in player under another nickname."""
+    return {"code": 2001, "result": "0", "data": [[*ACCOUNT[:9], nick, ""]]}
+
+
+def login_rule(*then, nick: str = ACCOUNT[9]) -> dict:
+    """A rule answering every login request with the server clock, the account, then the actions `then`."""
+    return {"code": 2018, "then": [CLOCK, {"send": account(nick)}, *then]}
+
+
+def demo_scenario(extra_login=(), rules=()) -> dict:
+    """The stand-in's demo world (tools/standin/scenarios/demo.json) for one test: the server messages
+    `extra_login` sent after the login's own, and the test's `rules` ahead of the demo's, so they win."""
+    with open(DEMO, encoding="utf-8") as f:
+        scenario = json.load(f)
+    login = next(r for r in scenario["rules"] if r["code"] == 2018)
+    login["then"].extend({"send": text} for text in extra_login)
+    scenario["rules"] = list(rules) + scenario["rules"]
+    return scenario
+
+
+def require_artwork(file: str, what: str):
+    """Skips the case when the artwork of the screen it tests is not built yet."""
+    if not os.path.exists(os.path.join(REPO, "artwork", file)):
+        raise Skip(f"{what} (artwork/{file}) is not built yet")
+
+
+def start_server(args, scenario) -> Standin:
+    """The stand-in on `scenario` (a dict or a file's path) in <args.workdir>/server; kept as args.server for
+    run_cases' report of a failure."""
+    args.server = Standin(scenario, os.path.join(args.workdir, "server"))
+    return args.server
+
+
+def start_client(args, server: Standin, *, assets: bool = False, overrides: dict | None = None) -> Zclient:
+    """The client (args.zclient) in <args.workdir>/client on the shipped local settings pointed at `server`, its
+    data folder in its own folder; with `assets` an asset folder of its own (asset_root), and `overrides` on top.
+    Kept as args.client for run_cases' report of a failure."""
+    workdir = os.path.join(args.workdir, "client")
+    settings = {"dataFolder": os.path.join(workdir, "data")}
+    if assets:
+        settings["assetRoot"] = asset_root(workdir)
+    args.client = Zclient(args.zclient, make_settings(server, overrides={**settings, **(overrides or {})}), workdir)
+    return args.client
+
+
+def login_screen(client: Zclient, what: str = "the login screen"):
+    """Waits for the login screen's first-play button (the start-up loads every table first)."""
+    client.until(lambda: client.shown("btnFirstPlay"), what, timeout=90)
+
+
+def first_play(client: Zclient):
+    """Waits for the login screen and taps its first-play button."""
+    login_screen(client)
+    client.tap("btnFirstPlay")
+
+
+def enter_home(client: Zclient, *, splash: bool = True):
+    """Logs in from the login screen to the home screen, and (with `splash`) waits for the start-up splash to go."""
+    first_play(client)
+    client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
+    if splash:
+        end_of_splash(client)
+
+
+def end_of_splash(client: Zclient):
+    client.until(lambda: not client.shown("splash"), "the end of the splash")
+
+
+def png(w: int, h: int, rgb: tuple[int, int, int]) -> bytes:
+    """A plain PNG picture of one colour."""
+    raw = b"".join(b"\0" + bytes(rgb) * w for _ in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def asset_root(workdir: str) -> str:
+    """An asset folder in <workdir>/assets: links to the shipped one, with plain placeholder item pictures where
+    the repository ships none."""
+    root = os.path.join(workdir, "assets")
+    folder = os.path.join(root, "assets2")
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(os.path.join(REPO, "assets2")):
+        link = os.path.join(folder, name)
+        if not os.path.exists(link):
+            os.symlink(os.path.join(REPO, "assets2", name), link)
+    if os.path.exists(os.path.join(REPO, "Default.png")) and not os.path.exists(os.path.join(root, "Default.png")):
+        os.symlink(os.path.join(REPO, "Default.png"), os.path.join(root, "Default.png"))
+    with open(os.path.join(REPO, "tools", "fixtures", "assets2", "prototype", "itemPrototype.json"), encoding="utf-8") as f:
+        items = json.load(f)
+    for kind, size in (("itemCardSmall", (100, 100)), ("itemCardLarge", (280, 400))):
+        if os.path.islink(os.path.join(folder, kind)):
+            continue  # the repository ships these pictures: never write through the link into the source tree
+        os.makedirs(os.path.join(folder, kind), exist_ok=True)
+        for item in items:
+            colour = (60 + (item["itemId"] * 37) % 160, 90 + (item["itemId"] * 17) % 120, 140)
+            with open(os.path.join(folder, kind, item["img"]), "wb") as f:
+                f.write(png(*size, colour))
+    return root
+
+
+def busy(client: Zclient) -> bool:
+    """True while the busy overlay ("努力加载中") shows."""
+    return bool(visible_nodes(client.tree(), text_contains="努力加载中"))
 
 
 def visible_nodes(tree, name: str | None = None, text_contains: str | None = None):

@@ -21,9 +21,7 @@ import tempfile
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 
-from harness import Standin, Zclient, make_settings  # noqa: E402
-
-SCENARIOS = os.path.join(REPO, "tools", "standin", "scenarios")
+from harness import SCENARIOS, Zclient, enter_home, first_play, login_screen, start_client, start_server  # noqa: E402
 README = os.path.join(REPO, "README.md")
 GALLERY_START, GALLERY_END = "<!-- gallery: made by tools/gallery/make_gallery.py -->", "<!-- end of gallery -->"
 PER_ROW = 3
@@ -61,12 +59,14 @@ class Walk:
         self.taken: list[str] = []
 
     def start(self, scenario: str):
-        base = os.path.join(self.workdir, scenario)
-        server = Standin(os.path.join(SCENARIOS, scenario + ".json"), os.path.join(base, "server"))
-        client_dir = os.path.join(base, "client")
-        settings = make_settings(server, overrides={"dataFolder": os.path.join(client_dir, "data")})
-        client = Zclient(self.zclient, settings, client_dir)
-        return server, client
+        """The stand-in on one of its scenarios and the client, in <workdir>/<scenario>/server and client."""
+        run = argparse.Namespace(zclient=self.zclient, workdir=os.path.join(self.workdir, scenario))
+        server = start_server(run, os.path.join(SCENARIOS, scenario + ".json"))
+        try:
+            return server, start_client(run, server)
+        except BaseException:
+            server.stop()
+            raise
 
     def shot(self, client: Zclient, name: str, root: str, settle_ms: int = 500):
         client.until(lambda: client.shown(root), f"the screen of {name} ({root})")
@@ -94,18 +94,15 @@ class Walk:
     def new_player(self):
         server, client = self.start("new_account")
         with server, client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
-            client.tap("btnFirstPlay")
+            first_play(client)
             self.shot(client, "hero-choice", "ZloginHeroSelUi")
 
     def demo(self):
         server, client = self.start("demo")
         with server, client:
-            client.until(lambda: client.shown("btnFirstPlay"), "the login screen", timeout=90)
+            login_screen(client)
             self.shot(client, "login", "btnFirstPlay")
-            client.tap("btnFirstPlay")
-            client.until(lambda: client.shown("ZHomeUi"), "the home screen after the login")
-            client.until(lambda: not client.shown("splash"), "the end of the splash")
+            enter_home(client)
             client.wait(1000)
             self.close_boards(client)
             self.shot(client, "home", "ZHomeUi")
