@@ -60,6 +60,12 @@ void MemorySocket::serverClose() {
   dispatch(rt::ev::Close);
 }
 
+void MemorySocket::resetConnection() {
+  if (!connected_) return;
+  connected_ = false;
+  dispatch(rt::ev::IoError);
+}
+
 void MemorySocket::inject(const std::string& bytes) {
   inbox_ += bytes;
   dispatch(rt::ev::SocketData);

@@ -36,6 +36,8 @@ class MemorySocket : public rt::Socket {
   void refuseConnect();
   /// The server closes the connection (ev::Close).
   void serverClose();
+  /// The standing connection fails, as on a reset (ev::IoError).
+  void resetConnection();
   /// Bytes from the server (ev::SocketData).
   void inject(const std::string& bytes);
 
