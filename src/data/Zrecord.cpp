@@ -265,6 +265,12 @@ simdjson::ondemand::parser& ZtableReader::parser() {
   return p;
 }
 
+void ZtableReader::shrinkParser() {
+  // Small tables keep reusing the buffers; past this the next table pays for a fresh allocation.
+  constexpr std::size_t KEPT_CAPACITY = std::size_t{1} << 20;
+  if (parser().capacity() > KEPT_CAPACITY) parser() = simdjson::ondemand::parser();
+}
+
 bool ZtableReader::open(std::string_view text, simdjson::padded_string& buf, simdjson::ondemand::document& doc,
                         simdjson::ondemand::array& arr) {
   // A byte-order mark is not part of the JSON.
