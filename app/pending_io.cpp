@@ -2,9 +2,10 @@
 
 namespace zapp {
 
-void CountingFetcher::fetch(const std::string& url, std::function<void(bool, std::string)> done) {
+void CountingFetcher::fetch(const std::string& url, std::size_t maxBytes,
+                            std::function<void(bool, std::string)> done) {
   ++counts_.fetches;
-  inner_.fetch(url, [this, done = std::move(done)](bool ok, std::string bytes) {
+  inner_.fetch(url, maxBytes, [this, done = std::move(done)](bool ok, std::string bytes) {
     --counts_.fetches;
     if (done) done(ok, std::move(bytes));
   });

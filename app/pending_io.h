@@ -24,7 +24,7 @@ struct PendingCounts {
 class CountingFetcher final : public rt::Fetcher {
  public:
   CountingFetcher(rt::Fetcher& inner, PendingCounts& counts) : inner_(inner), counts_(counts) {}
-  void fetch(const std::string& url, std::function<void(bool, std::string)> done) override;
+  void fetch(const std::string& url, std::size_t maxBytes, std::function<void(bool, std::string)> done) override;
 
  private:
   rt::Fetcher& inner_;

@@ -4,6 +4,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -14,6 +15,10 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 using simdjson::dom::object;
+
+// Every number of the artwork (positions, sizes, font sizes, counts) is held within this, far beyond the
+// 640 x 960 stage, so that no size of the description can overflow the pixels and counts made from it.
+constexpr double kMaxNumber = 100000;
 
 class Builder {
  public:
@@ -44,7 +49,7 @@ class Builder {
     else if (v.type() == element_type::DOUBLE) d = double(v);
     else fail(where, std::string("\"") + key + "\" must be a number");
     if (!std::isfinite(d)) fail(where, std::string("\"") + key + "\" must be finite");
-    return d;
+    return std::clamp(d, -kMaxNumber, kMaxNumber);
   }
   double number(const object& o, const char* key, const std::string& where, double def) const {
     return number(o, key, where).value_or(def);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <cctype>
+#include <cstdio>
+#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -35,33 +37,78 @@ bool hasScheme(const std::string& url) {
   return true;
 }
 
+void reportTooLarge(const std::string& url, std::size_t maxBytes) {
+  std::fprintf(stderr, "zclient: %s is larger than %zu bytes: not loaded\n", url.c_str(), maxBytes);
+}
+
 class QtFetcher final : public Fetcher {
  public:
-  void fetch(const std::string& url, std::function<void(bool, std::string)> done) override {
-    if (isWebAddress(url)) {
-      QNetworkRequest req(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-      req.setTransferTimeout(detail::kHttpTransferTimeoutMs);
-      QNetworkReply* reply = detail::networkManager().get(req);
-      QObject::connect(reply, &QNetworkReply::finished, detail::ioContext(), [reply, done = std::move(done)] {
-        int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-        QByteArray body = ok ? reply->readAll() : QByteArray();
-        reply->deleteLater();
-        detail::post(detail::ioContext(), [done, ok, bytes = std::string(body.constData(), size_t(body.size()))] {
-          if (done) done(ok, bytes);
-        });
-      });
-      return;
-    }
+  void fetch(const std::string& url, std::size_t maxBytes, std::function<void(bool, std::string)> done) override {
+    if (isWebAddress(url)) return fetchWeb(url, maxBytes, std::move(done));
     std::string path = localPathOf(url);
-    detail::post(detail::ioContext(), [path = std::move(path), done = std::move(done)] {
+    detail::post(detail::ioContext(), [url, maxBytes, path = std::move(path), done = std::move(done)] {
       if (!done) return;
       if (path.empty()) return done(false, {});
       QFile f(QString::fromStdString(path));
       if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly)) return done(false, {});
-      QByteArray b = f.readAll();
-      done(true, std::string(b.constData(), size_t(b.size())));
+      const qint64 size = f.size();
+      if (size < 0 || std::uint64_t(size) > maxBytes) {
+        reportTooLarge(url, maxBytes);
+        return done(false, {});
+      }
+      std::string bytes(std::size_t(size), '\0');
+      if (f.read(bytes.data(), size) != size) return done(false, {});
+      done(true, std::move(bytes));
     });
+  }
+
+ private:
+  // The body is taken as it arrives, so Qt buffers little of it, and a body that grows past maxBytes (or
+  // announces that it will) ends the transfer there.
+  static void fetchWeb(const std::string& url, std::size_t maxBytes, std::function<void(bool, std::string)> done) {
+    QNetworkRequest req(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    req.setTransferTimeout(detail::kHttpTransferTimeoutMs);
+    QNetworkReply* reply = detail::networkManager().get(req);
+    struct Transfer {
+      std::string body;
+      bool tooLarge = false;
+    };
+    auto t = std::make_shared<Transfer>();
+    auto overLimit = [reply, t, maxBytes, url] {
+      if (t->tooLarge) return true;
+      const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+      const bool over = (announced.isValid() && announced.toULongLong() > maxBytes) ||
+                        std::uint64_t(reply->bytesAvailable()) > maxBytes - t->body.size();
+      if (!over) return false;
+      t->tooLarge = true;
+      t->body = std::string();
+      reportTooLarge(url, maxBytes);
+      reply->abort();
+      return true;
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, detail::ioContext(), [overLimit] { overLimit(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, detail::ioContext(), [reply, t, overLimit] {
+      if (overLimit()) return;
+      const QByteArray part = reply->readAll();
+      t->body.append(part.constData(), std::size_t(part.size()));
+    });
+    QObject::connect(reply, &QNetworkReply::finished, detail::ioContext(),
+                     [reply, t, overLimit, done = std::move(done)]() mutable {
+                       const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                       bool ok = !overLimit() && reply->error() == QNetworkReply::NoError && status >= 200 &&
+                                 status < 300;
+                       if (ok) {
+                         const QByteArray rest = reply->readAll();
+                         t->body.append(rest.constData(), std::size_t(rest.size()));
+                       }
+                       reply->deleteLater();
+                       std::string bytes = ok ? std::move(t->body) : std::string();
+                       t->body = std::string();
+                       detail::post(detail::ioContext(),
+                                    [done = std::move(done), ok, bytes = std::move(bytes)]() mutable {
+                                      if (done) done(ok, std::move(bytes));
+                                    });
+                     });
   }
 };
 

@@ -42,6 +42,7 @@ struct BulkLoader::Impl {
     int priority = 0;
     double weight = 1;
     LoadKind kind = LoadKind::Binary;
+    std::size_t maxBytes = kUnlimitedBytes;
     uint64_t order = 0;
     enum class State { Queued, Loading, Done } state = State::Queued;
     bool ok = false;
@@ -97,7 +98,7 @@ struct BulkLoader::Impl {
       queue.erase(queue.begin());
       it->state = Item::State::Loading;
       ++active;
-      fetcher().fetch(it->url, [this, it, keep](bool ok, std::string bytes) {
+      fetcher().fetch(it->url, it->maxBytes, [this, it, keep](bool ok, std::string bytes) {
         if (*keep) finish(it, ok, std::move(bytes));
       });
       // A fetcher that answers at once may have run listeners that destroyed this loader.
@@ -183,6 +184,10 @@ void BulkLoader::add(const std::string& url, LoadOptions opt) {
   item->priority = opt.priority;
   item->weight = std::isfinite(opt.weight) && opt.weight > 0 ? opt.weight : 0;
   item->kind = opt.kind;
+  if (opt.maxBytes > 0)
+    item->maxBytes = opt.maxBytes;
+  else
+    item->maxBytes = opt.kind == LoadKind::Picture ? kMaxPictureBytes : kUnlimitedBytes;
   item->order = d.nextOrder++;
   Impl::Item* p = item.get();
   d.items.push_back(std::move(item));
@@ -258,6 +263,14 @@ std::string BulkLoader::getText(const std::string& key) const {
   auto* it = impl_->find(key);
   if (!it || it->state != Impl::Item::State::Done || !it->ok) return {};
   return it->bytes;
+}
+
+std::string BulkLoader::takeText(const std::string& key) {
+  auto* it = impl_->find(key);
+  if (!it || it->state != Impl::Item::State::Done || !it->ok) return {};
+  std::string out = std::move(it->bytes);
+  it->bytes = std::string();  // a moved-from string may keep its buffer
+  return out;
 }
 
 Picture BulkLoader::getPicture(const std::string& key) const {

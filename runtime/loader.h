@@ -1,8 +1,10 @@
 #pragma once
 // Loading files by address: the bulk loader, pictures, and the resource-name rule.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,12 +15,19 @@
 
 namespace rt {
 
+/// A fetch without a size limit.
+inline constexpr std::size_t kUnlimitedBytes = std::numeric_limits<std::size_t>::max();
+/// The largest picture file that is loaded. The largest the client ships is about 80 kB.
+inline constexpr std::size_t kMaxPictureBytes = std::size_t{8} << 20;
+
 // Fetches the bytes of an address: a local path, file://, or http(s)://.
 class Fetcher {
  public:
   virtual ~Fetcher() = default;
-  /// Calls done(ok, bytes) later on the event loop.
-  virtual void fetch(const std::string& url, std::function<void(bool ok, std::string bytes)> done) = 0;
+  /// Calls done(ok, bytes) later on the event loop. A file of more than maxBytes is read no further than
+  /// that: it fails as a missing one does, and a line on standard error names it.
+  virtual void fetch(const std::string& url, std::size_t maxBytes,
+                     std::function<void(bool ok, std::string bytes)> done) = 0;
 };
 Fetcher& fetcher();
 void installFetcher(Fetcher* f);
@@ -40,6 +49,7 @@ struct LoadOptions {
   int priority = 0;       ///< higher loads first
   double weight = 1;      ///< share of the weighted progress
   LoadKind kind = LoadKind::Binary;
+  std::size_t maxBytes = 0;  ///< the largest file taken; 0: kMaxPictureBytes for a picture, else no limit
 };
 
 // Loads many items, highest priority first, a few at a time. A failed item counts as done with
@@ -68,6 +78,9 @@ class BulkLoader : public EventDispatcher {
   bool failed(const std::string& key) const;
   /// The raw content of a loaded item (empty when it failed or is not done).
   std::string getText(const std::string& key) const;
+  /// The raw content of a loaded item, handed over: the loader keeps none of it afterwards (a data table
+  /// whose records are made needs its text no more).
+  std::string takeText(const std::string& key);
   /// The decoded picture of a loaded item (empty when it is none).
   Picture getPicture(const std::string& key) const;
   /// Local path of a loaded sound (or the address).

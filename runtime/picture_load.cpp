@@ -8,7 +8,7 @@ Connection loadPicture(const std::string& url, std::function<void(const Picture&
   // The pending fetch owns the slot: once it has answered (or was dropped unanswered) the token is inert.
   auto slot = std::make_shared<detail::ListenerSlot>();
   slot->type = "picture";
-  fetcher().fetch(url, [url, slot, done = std::move(done)](bool ok, std::string bytes) {
+  fetcher().fetch(url, kMaxPictureBytes, [url, slot, done = std::move(done)](bool ok, std::string bytes) {
     if (!done || !slot->alive) return;
     slot->alive = false;
     Picture p = ok ? Picture::decode(bytes) : Picture();

@@ -17,6 +17,12 @@ namespace rt {
 namespace {
 // The blank border between the box and the text, on every side.
 constexpr double kGutter = 2;
+// The largest side of the cached image of a text: a box or a text of any size makes an image of at most
+// this many pixels a side (the stage has 640 x 960).
+constexpr double kMaxImageSide = 8192;
+
+// Whole pixels of an image side: rounded up, within 0 and kMaxImageSide (0 for NaN).
+int imageSide(double v) { return v > 0 ? int(std::ceil(std::min(v, kMaxImageSide))) : 0; }
 
 Qt::Alignment toQt(TextAlign a) {
   switch (a) {
@@ -227,7 +233,7 @@ void TextField::paintSelf(PaintContext& ctx) const {
     l.painted = true;
     // Only the part of the text inside the box is seen.
     double contentW = l.doc->textWidth() > 0 ? l.doc->textWidth() : l.textWidth;
-    int w = int(std::ceil(std::min(boxW_, contentW + 2 * kGutter + 1)));
+    int w = imageSide(std::min(boxW_, contentW + 2 * kGutter + 1));
     // A box lower than one line still shows its first line whole: a clipped half line is never
     // what the artwork meant.
     double firstLine = l.textHeight;
@@ -235,7 +241,7 @@ void TextField::paintSelf(PaintContext& ctx) const {
     if (first.isValid() && first.layout() && first.layout()->lineCount() > 0)
       firstLine = first.layout()->lineAt(0).height();
     double shownH = std::max(boxH_, std::min(l.textHeight, firstLine) + 2 * kGutter);
-    int h = int(std::ceil(std::min(shownH, l.textHeight + 2 * kGutter + 1)));
+    int h = imageSide(std::min(shownH, l.textHeight + 2 * kGutter + 1));
     if (w > 0 && h > 0) {
       l.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
       l.image.fill(Qt::transparent);

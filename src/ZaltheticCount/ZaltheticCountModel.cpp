@@ -4,6 +4,7 @@
 
 #include "ZEvent/ZEvent.h"
 #include "common/ZserverFields.h"
+#include "common/Zsaturate.h"
 #include "common/ZstringSplit.h"
 #include "config/ZconfigColor.h"
 #include "runtime/world.h"
@@ -35,7 +36,7 @@ int ZaltheticCountModel::rate(int32_t wins, int32_t tries) {
   if (tries == 0) return 0;
   const double r = double(wins) / double(tries) * 100.0;
   if (!std::isfinite(r)) return 0;
-  return int(std::trunc(r));
+  return zsat::toInt<int>(r);
 }
 
 std::string ZaltheticCountModel::getOrderRecordStr() const { return "最高排名记录：" + red(orderRecord) + "名"; }

@@ -60,7 +60,7 @@ void ZgateRewardView::initZgateRewardView(int gateId, int chapterId) {
   // A paid good the goods table does not know has no price to show; the server still judges a request for it.
   const auto* good = feeId > 0 ? ZgoodPrototype::getGoodPrototype(uint32_t(feeId)) : nullptr;
   if (good) {
-    _feeGoodPrice->setText(std::to_string(good->price * FEE_PRICE_TENTHS / 10));
+    _feeGoodPrice->setText(std::to_string(int64_t{good->price} * FEE_PRICE_TENTHS / 10));
     _feeRewardOldPrice->setText(std::to_string(good->price));
   } else {
     _feeGoodPrice->setText("");

@@ -292,7 +292,9 @@ double ZlocEntry::get(std::string_view field) const {
   return it == more.end() ? 0 : it->second;
 }
 
-const ZlocEntry& ZlocTable::entry(std::string_view key) const {
+ZlocEntry ZlocTable::entry(std::string_view key) && { return static_cast<const ZlocTable&>(*this).entry(key); }
+
+const ZlocEntry& ZlocTable::entry(std::string_view key) const& {
   static const ZlocEntry empty;
   const auto it = entries.find(key);
   return it == entries.end() ? empty : it->second;

@@ -28,7 +28,10 @@ struct ZlocTable {
   std::map<std::string, double, std::less<>> numbers;
 
   /// The entry of a key; an empty entry (all fields 0) when the table has none.
-  [[nodiscard]] const ZlocEntry& entry(std::string_view key) const;
+  [[nodiscard]] const ZlocEntry& entry(std::string_view key) const&;
+  /// The same, read from a table that a getter has just built: a copy, so that a reference bound to it
+  /// (`const auto& r = ZconfigLocation::ME().entry(...)`) outlives the table.
+  [[nodiscard]] ZlocEntry entry(std::string_view key) &&;
   /// The number of a key; 0 when the table has none.
   [[nodiscard]] double number(std::string_view key) const;
   [[nodiscard]] bool has(std::string_view key) const;

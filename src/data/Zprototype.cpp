@@ -77,13 +77,19 @@ void Zprototype::loadCache(const std::string& className, rt::BulkLoader& loader)
     }
   if (!entry || entry->url.empty()) return;
   const std::string url = entry->url;
-  loader.add(url, {.id = url, .priority = TABLE_PRIORITY, .kind = rt::LoadKind::Text});
+  loader.add(url,
+             {.id = url, .priority = TABLE_PRIORITY, .kind = rt::LoadKind::Text, .maxBytes = maxBytesOf(className)});
   // The callback is the loader's own, so the loader is there when it runs.
   _connections += loader.onItemComplete(url, [className, url, from = &loader](bool ok) {
     if (!ok) return;
-    // A table that is no valid JSON makes no records; the start-up goes on without it.
-    static_cast<void>(makeRecords(className, from->getText(url)));
+    // A table that is no valid JSON makes no records; the start-up goes on without it. Its text goes with
+    // this call: the records are all that is kept.
+    static_cast<void>(makeRecords(className, from->takeText(url)));
   });
+}
+
+std::size_t Zprototype::maxBytesOf(const std::string& className) {
+  return className == "ZdirtyWordListPrototype" ? MAX_WORD_LIST_BYTES : MAX_TABLE_BYTES;
 }
 
 int Zprototype::makeRecords(const std::string& className, std::string_view text) {

@@ -1,6 +1,8 @@
 #include "data/Zrecord.h"
 
 #include <charconv>
+#include <malloc.h>
+
 #include <cmath>
 
 namespace {
@@ -263,6 +265,15 @@ bool Zrow::hasEscape(simdjson::ondemand::raw_json_string raw) {
 simdjson::ondemand::parser& ZtableReader::parser() {
   static simdjson::ondemand::parser p;
   return p;
+}
+
+void ZtableReader::shrinkParser() {
+  // Small tables keep reusing the buffers; past this the next table pays for a fresh allocation.
+  constexpr std::size_t KEPT_CAPACITY = std::size_t{1} << 20;
+  if (parser().capacity() <= KEPT_CAPACITY) return;
+  parser() = simdjson::ondemand::parser();
+  // The allocator would keep the freed space for itself; the tables are read once, so give it back now.
+  malloc_trim(0);
 }
 
 bool ZtableReader::open(std::string_view text, simdjson::padded_string& buf, simdjson::ondemand::document& doc,

@@ -208,6 +208,7 @@ class ZtableReader {
       made.push_back(std::move(rec));
       return true;
     });
+    shrinkParser();
     if (!ok) return -1;
     for (auto& r : made) T::file(std::move(r));
     return static_cast<int>(made.size());
@@ -218,6 +219,9 @@ class ZtableReader {
   template <class Fn>
   static bool each(std::string_view text, Fn&& fn);
   static simdjson::ondemand::parser& parser();
+  /// Gives back the parser's buffers when a large table made them grow: they take several times the size of
+  /// the largest text read, and the tables are read once.
+  static void shrinkParser();
   static bool open(std::string_view text, simdjson::padded_string& buf, simdjson::ondemand::document& doc,
                    simdjson::ondemand::array& arr);
 };

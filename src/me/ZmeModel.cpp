@@ -6,6 +6,7 @@
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
 #include "common/ZserverFields.h"
+#include "common/Zsaturate.h"
 #include "runtime/app.h"
 #include "runtime/store.h"
 #include "sockBusiness/ZsockBusiness.h"
@@ -53,7 +54,7 @@ void ZmeModel::setLvExp(uint32_t exp, Repaint repaint) {
   if (repaint == Repaint::Yes) dispatch(EXP_CHANGE);
 }
 
-void ZmeModel::addLvExp(uint32_t n) { setLvExp(_lvExp + n); }
+void ZmeModel::addLvExp(uint32_t n) { setLvExp(zsat::add(_lvExp, n)); }
 
 void ZmeModel::setCash(int32_t n, Repaint repaint) {
   _cash = n > 0 ? n : 0;

@@ -352,7 +352,9 @@ TEST(ArenaRates, DivideFirstThenTruncate) {
   const struct {
     int32_t wins, tries;
     int rate;
-  } cases[] = {{1, 3, 33}, {2, 3, 66}, {29, 100, 28}, {57, 100, 56}, {0, 0, 0}, {5, 0, 0}, {4, 4, 100}};
+  } cases[] = {{1, 3, 33}, {2, 3, 66}, {29, 100, 28}, {57, 100, 56}, {0, 0, 0}, {5, 0, 0}, {4, 4, 100},
+               // Rates beyond the range of the result are held at its ends.
+               {INT32_MAX, 1, INT32_MAX}, {INT32_MIN, 1, INT32_MIN}, {INT32_MAX, -1, INT32_MIN}};
   for (const auto& c : cases)
     EXPECT_EQ(ZaltheticCountModel::rate(c.wins, c.tries), c.rate) << c.wins << "/" << c.tries;
 }

@@ -1,5 +1,7 @@
 // Layout tables by game type.
 
+#include <type_traits>
+
 #include "config/ZconfigLocation.h"
 #include "config_fixture.h"
 
@@ -12,6 +14,11 @@ TEST_F(ConfigTest, EachReadBuildsANewTable) {
   const ZlocTable third = ZconfigLocation::QUEST();
   EXPECT_EQ(third.entry("panelList").x, second.entry("panelList").x);
   EXPECT_FALSE(third.has("extra"));
+  // A getter's table lives until the end of the statement: what a reader keeps of it is a copy.
+  static_assert(std::is_same_v<decltype(ZconfigLocation::QUEST().entry("panelList")), ZlocEntry>);
+  static_assert(std::is_same_v<decltype(third.entry("panelList")), const ZlocEntry&>);
+  const ZlocEntry& kept = ZconfigLocation::QUEST().entry("panelList");
+  EXPECT_EQ(kept.x, second.entry("panelList").x);
 }
 
 TEST_F(ConfigTest, GuideHasThirtyNineAnchorsForEitherGameType) {

@@ -17,6 +17,7 @@
 #include "data/ZdirtyWordListPrototype.h"
 #include "data/ZheroPrototype.h"
 #include "data/ZitemPrototype.h"
+#include "data/Zprototype.h"
 #include "data/ZserverPrototype.h"
 #include "loading/Zloading.h"
 #include "loading/ZloadingView.h"
@@ -167,6 +168,32 @@ TEST_F(Loading, FailedAndBrokenFilesNeverStopTheStartUp) {
   EXPECT_EQ(ZdirtyWordListPrototype::filter("开外挂"), "开***");
   EXPECT_EQ(loading().gameBgBm, nullptr);
   EXPECT_TRUE(loading().loader.getPicture(kPictures[0]).empty());
+}
+
+TEST_F(Loading, EveryFileHasItsSizeLimitAndATableKeepsNoTextOnceItsRecordsAreMade) {
+  serveAll();
+  // The word list at its limit exactly loads (blanks pad it); the item table one byte over its own fails.
+  std::string words = R"([{"id": 1, "word": "外挂"}])";
+  words.resize(Zprototype::MAX_WORD_LIST_BYTES, ' ');
+  rt.fetcher.files[kWords] = words;
+  std::string items = readFile(kFixtures + "assets2/prototype/itemPrototype.json");
+  items.resize(Zprototype::MAX_TABLE_BYTES + 1, ' ');
+  rt.fetcher.files[kCdn + "itemPrototype.json"] = items;
+  view().show();
+  runToEnd();
+
+  for (const auto& e : Zconfig::STATIC_CACHE_LIST) {
+    EXPECT_EQ(rt.fetcher.limits[e.url], e.className == "ZdirtyWordListPrototype" ? Zprototype::MAX_WORD_LIST_BYTES
+                                                                                 : Zprototype::MAX_TABLE_BYTES)
+        << e.url;
+    EXPECT_EQ(loading().loader.getText(e.url), "") << e.url;
+  }
+  for (const auto& p : kPictures) EXPECT_EQ(rt.fetcher.limits[p], rt::kMaxPictureBytes) << p;
+  EXPECT_FALSE(loading().loader.failed(kCdn + "heroPrototype.json"));
+  EXPECT_NE(ZheroPrototype::getHeroPrototype(101), nullptr);
+  EXPECT_EQ(ZdirtyWordListPrototype::filter("开外挂"), "开***");
+  EXPECT_TRUE(loading().loader.failed(kCdn + "itemPrototype.json"));
+  EXPECT_EQ(ZitemPrototype::pool.size(), 0u);
 }
 
 TEST_F(Loading, CompletionShowsTheCaptionAndTheGameBackground) {

@@ -29,8 +29,9 @@ class GateReward : public QuestTest {
     ASSERT_EQ(Zprototype::makeRecords("ZgoodPrototype", R"([
       {"goodId": 30, "type": 3, "goodName": "金刚符", "price": 100},
       {"goodId": 31, "type": 3, "goodName": "护心镜", "price": 15},
-      {"goodId": 16, "type": 3, "goodName": "精力丹", "price": 8}])"),
-              3);
+      {"goodId": 16, "type": 3, "goodName": "精力丹", "price": 8},
+      {"goodId": 32, "type": 3, "goodName": "天书", "price": 2147483647}])"),
+              4);
     ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", R"([{"hid": 201, "heroName": "凌霜", "heroStarLv": 2}])"), 1);
     rewardTask(0, 30);
   }
@@ -119,6 +120,8 @@ TEST_F(GateReward, ThePaidRewardCostsSeventyPerCentOfItsPriceWithTheFractionCutO
   };
   for (const Case& c : std::vector<Case>{{0, 30, ZgoodCardWrap::SECRET_REWARD_NAME, "70", "100"},
                                          {31, 31, "护心镜", "10", "15"},
+                                         // The largest price of the table is no overflow.
+                                         {0, 32, ZgoodCardWrap::SECRET_REWARD_NAME, "1503238552", "2147483647"},
                                          // No price is known for a good the table lacks: none shows.
                                          {0, 99, ZgoodCardWrap::SECRET_REWARD_NAME, "", ""}}) {
     rewardTask(c.freeId, c.feeId);

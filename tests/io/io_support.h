@@ -39,6 +39,7 @@ class HttpResponder {
     int status = 200;
     std::string body;
     int delayMs = 0;
+    bool announceLength = true;  ///< false: no Content-Length, the body ends with the connection
   };
 
   HttpResponder() {
@@ -73,8 +74,9 @@ class HttpResponder {
       QTimer::singleShot(r.delayMs, s, [this, s, r] {
         --open;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") +
-                           "\r\nContent-Length: " + QByteArray::number(qsizetype(r.body.size())) +
-                           "\r\nConnection: close\r\n\r\n" + QByteArray(r.body.data(), qsizetype(r.body.size()));
+                           "\r\n";
+        if (r.announceLength) reply += "Content-Length: " + QByteArray::number(qsizetype(r.body.size())) + "\r\n";
+        reply += "Connection: close\r\n\r\n" + QByteArray(r.body.data(), qsizetype(r.body.size()));
         s->write(reply);
         s->disconnectFromHost();
       });

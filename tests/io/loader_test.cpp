@@ -289,6 +289,62 @@ TEST_F(QtLoaderTest, LoadPictureTellsWhichAddressEachAnswerIsFor) {
   EXPECT_EQ(got, want);
 }
 
+TEST_F(QtLoaderTest, AFileOverItsLimitFailsAsAMissingOneAndItsAddressIsLogged) {
+  constexpr std::size_t limit = 1000;
+  const std::string fits(limit, 'a'), over(limit + 1, 'b'), large(std::size_t{256} << 10, 'c');
+  // Announced lengths are refused before the body comes; a body without one is cut off as it grows.
+  web.routes["/fits.json"] = {200, fits, 0};
+  web.routes["/over.json"] = {200, over, 0};
+  web.routes["/fits-unannounced.json"] = {200, fits, 0, false};
+  web.routes["/large-unannounced.json"] = {200, large, 0, false};
+  writeFile(file("fits.json"), fits);
+  writeFile(file("over.json"), over);
+  const std::vector<std::string> good = {web.url("/fits.json"), web.url("/fits-unannounced.json"),
+                                         file("fits.json").toStdString()};
+  const std::vector<std::string> bad = {web.url("/over.json"), web.url("/large-unannounced.json"),
+                                        file("over.json").toStdString()};
+
+  rt::BulkLoader loader;
+  LoaderLog log(loader);
+  for (const auto* list : {&good, &bad})
+    for (const auto& url : *list) loader.add(url, {.kind = rt::LoadKind::Text, .maxBytes = limit});
+  testing::internal::CaptureStderr();
+  loader.start();
+  const bool done = waitUntil([&] { return log.completes == 1; });
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(done);
+  for (const auto& url : good) {
+    EXPECT_FALSE(loader.failed(url)) << url;
+    EXPECT_EQ(loader.getText(url), fits) << url;
+    EXPECT_EQ(err.find(url), std::string::npos) << err;
+  }
+  for (const auto& url : bad) {
+    EXPECT_TRUE(loader.failed(url)) << url;
+    EXPECT_EQ(loader.getText(url), "") << url;
+    EXPECT_NE(err.find(url + " is larger than 1000 bytes"), std::string::npos) << err;
+  }
+}
+
+TEST_F(MemoryLoaderTest, PicturesHaveTheirLimitAndTakenTextsLeaveTheLoader) {
+  mem.files = {{"t", "table"}, {"p.png", ztest::pngBytes(2, 2, 0xFF000000)}, {"s", "x"}};
+  rt::BulkLoader loader;
+  loader.add("t", {.kind = rt::LoadKind::Text, .maxBytes = 5});
+  loader.add("p.png", {.kind = rt::LoadKind::Picture});
+  loader.add("s", {.kind = rt::LoadKind::Sound});
+  loader.start();
+  while (mem.deliver() > 0) {
+  }
+  EXPECT_EQ(mem.limits, (std::map<std::string, std::size_t>{
+                            {"t", 5}, {"p.png", rt::kMaxPictureBytes}, {"s", rt::kUnlimitedBytes}}));
+  EXPECT_EQ(loader.takeText("t"), "table");
+  EXPECT_EQ(loader.getText("t"), "");
+  EXPECT_EQ(loader.takeText("t"), "");
+  EXPECT_FALSE(loader.failed("t"));
+
+  rt::loadPicture("p.png", [](const rt::Picture&, const std::string&) {});
+  EXPECT_EQ(mem.limits["p.png"], rt::kMaxPictureBytes);
+}
+
 TEST(ResourceName, OnlyPlainFileNamesAreSafe) {
   struct Case {
     const char* name;

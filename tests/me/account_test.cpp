@@ -155,6 +155,15 @@ TEST_F(Account, GoldAndSilverNeverGoBelowZero) {
   }
 }
 
+TEST_F(Account, ExpGainsAddUpAndStopAtTheLargestAmount) {
+  me().setLvExp(340);
+  me().addLvExp(60);
+  EXPECT_EQ(me().lvExp(), 400u);
+  me().setLvExp(UINT32_MAX - 1);
+  me().addLvExp(5);
+  EXPECT_EQ(me().lvExp(), UINT32_MAX);
+}
+
 TEST_F(Account, ALevelUpFillsTheEnergyToTheNewMaximumAndSetsTheLevel) {
   me().handleLoginResult({"0", "12`340`150`28000`38`22`60`1200`30`逍遥子`pw"});
   ZsockBusiness::handleMsg("2004|0|80|1500|13|100|90|20|500|10|95|85|60|18");

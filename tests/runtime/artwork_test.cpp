@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/artwork.h"
+#include "runtime/render.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -64,6 +65,31 @@ TEST(Artwork, TapOnAButtonLabelLandsOnTheButton) {
   r.stage.pointerDown(mid.x, mid.y);
   r.stage.pointerUp(mid.x, mid.y);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(Artwork, HugeNumbersAreHeldWithinRangeAndStillPaint) {
+  rt::test::TestRuntime r;
+  auto root = rt::buildArtwork(R"({"name": "A", "children": [
+    {"kind": "text", "name": "wide", "x": -1e300, "width": 24444441, "height": 1e12, "size": 1e9, "wrap": true,
+     "text": "网络连接失败"},
+    {"kind": "input", "name": "in", "width": 24444441, "maxChars": 1e15},
+    {"kind": "panel", "name": "p", "width": 1e300, "height": 24444441}]})");
+  auto& wide = rt::child<rt::TextField>(*root, "wide");
+  EXPECT_EQ(wide.x(), -100000);
+  EXPECT_EQ(wide.width(), 100000);
+  EXPECT_EQ(rt::child<rt::TextField>(*root, "in").maxChars, 100000);
+  EXPECT_EQ(rt::child<rt::DisplayObject>(*root, "p").width(), 100000);
+  // A text is painted from an image of bounded size, whatever its box and its font ask for.
+  wide.setX(0);
+  auto huge = std::make_shared<rt::TextField>();
+  huge->setSize(1e12, 1e12);
+  huge->setWordWrap(true);
+  huge->setFormat({.size = 5000});
+  huge->setText("网络连接失败");
+  r.stage.addChild(root);
+  r.stage.addChild(huge);
+  rt::Renderer renderer;
+  renderer.render(r.stage);
 }
 
 TEST(Artwork, MalformedInputFailsLoudly) {

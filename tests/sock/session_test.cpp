@@ -198,15 +198,25 @@ TEST_F(Session, ReconnectionWaitsLongerAfterEachFailureUpToThirtySeconds) {
   EXPECT_EQ(s.connectCalls, before + 1);
 }
 
-TEST_F(Session, AfterTheServerClosesTheClientComesBackByItselfWithTheBackOff) {
+// How a standing connection ends without the client asking: the server closes it, or it fails (a reset).
+struct ConnectionLoss {
+  const char* name;
+  void (rt::test::MemorySocket::*end)();
+};
+
+std::ostream& operator<<(std::ostream& os, const ConnectionLoss& loss) { return os << loss.name; }
+
+class LostConnection : public Session, public testing::WithParamInterface<ConnectionLoss> {};
+
+TEST_P(LostConnection, ComesBackByItselfWithTheBackOffAndTheReLogin) {
   Zconfig::platformId = ZconfigGame::platform.uc.id;
   ZJoinUc::getInstance().setUcid("uc77");
   ZmeModel::getInstance().nick = "阿飞";
   ZLogin::getInstance().view()->setVisible(false);
   rt::test::MemorySocket& s = connectFirst();
-  s.serverClose();
+  (s.*GetParam().end)();
   runPostedEvents();
-  // Nothing is sent in the meantime: the close alone starts the back-off.
+  // Nothing is sent in the meantime: the loss alone starts the back-off.
   rt.advance(249);
   EXPECT_EQ(s.connectCalls, 1);
   rt.advance(1);
@@ -222,6 +232,11 @@ TEST_F(Session, AfterTheServerClosesTheClientComesBackByItselfWithTheBackOff) {
   EXPECT_EQ(s.written, Zsock::makeFrame(ZsrvCode::RECONNECT, {"uc77", "4321", "3"}));
   EXPECT_EQ(Zsock::getSock().reconnectDelayMs(), Zsock::FIRST_RECONNECT_DELAY_MS);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrFailed, LostConnection,
+                         testing::Values(ConnectionLoss{"ServerClose", &rt::test::MemorySocket::serverClose},
+                                         ConnectionLoss{"Reset", &rt::test::MemorySocket::resetConnection}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Session, AReturnToTheLoginScreenCancelsAWaitingReconnection) {
   rt::test::MemorySocket& s = connectFirst();

@@ -60,24 +60,31 @@ void MemorySocket::serverClose() {
   dispatch(rt::ev::Close);
 }
 
+void MemorySocket::resetConnection() {
+  if (!connected_) return;
+  connected_ = false;
+  dispatch(rt::ev::IoError);
+}
+
 void MemorySocket::inject(const std::string& bytes) {
   inbox_ += bytes;
   dispatch(rt::ev::SocketData);
 }
 
-void MemoryFetcher::fetch(const std::string& url, std::function<void(bool, std::string)> done) {
+void MemoryFetcher::fetch(const std::string& url, std::size_t maxBytes, std::function<void(bool, std::string)> done) {
   requested.push_back(url);
-  pending_.emplace_back(url, std::move(done));
+  limits[url] = maxBytes;
+  pending_.push_back({url, maxBytes, std::move(done)});
   if (autoDeliver) deliver();
 }
 
 int MemoryFetcher::deliver() {
   // Answers that a callback asks for while this runs wait for the next deliver().
   auto batch = std::exchange(pending_, {});
-  for (auto& [url, done] : batch) {
+  for (auto& [url, maxBytes, done] : batch) {
     auto it = files.find(url);
     if (!done) continue;
-    if (it == files.end())
+    if (it == files.end() || it->second.size() > maxBytes)
       done(false, {});
     else
       done(true, it->second);

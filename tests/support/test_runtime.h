@@ -36,6 +36,8 @@ class MemorySocket : public rt::Socket {
   void refuseConnect();
   /// The server closes the connection (ev::Close).
   void serverClose();
+  /// The standing connection fails, as on a reset (ev::IoError).
+  void resetConnection();
   /// Bytes from the server (ev::SocketData).
   void inject(const std::string& bytes);
 
@@ -50,19 +52,30 @@ class MemorySocket : public rt::Socket {
   std::string inbox_;
 };
 
-// Fetches from a map of address to content; missing addresses fail. Answers on the next
-// call of deliver() (or at once when autoDeliver is set).
+// Fetches from a map of address to content; missing addresses fail, and so do contents larger than the
+// fetch's limit. Answers on the next call of deliver() (or at once when autoDeliver is set).
 class MemoryFetcher : public rt::Fetcher {
  public:
-  void fetch(const std::string& url, std::function<void(bool, std::string)> done) override;
+  void fetch(const std::string& url, std::size_t maxBytes, std::function<void(bool, std::string)> done) override;
+  /// The same without a size limit.
+  void fetch(const std::string& url, std::function<void(bool, std::string)> done) {
+    fetch(url, rt::kUnlimitedBytes, std::move(done));
+  }
   /// Runs every pending answer; returns how many ran.
   int deliver();
   std::map<std::string, std::string> files;
   std::vector<std::string> requested;
+  /// The size limit of each fetch, by address (the last one asked for).
+  std::map<std::string, std::size_t> limits;
   bool autoDeliver = false;
 
  private:
-  std::deque<std::pair<std::string, std::function<void(bool, std::string)>>> pending_;
+  struct Pending {
+    std::string url;
+    std::size_t maxBytes;
+    std::function<void(bool, std::string)> done;
+  };
+  std::deque<Pending> pending_;
 };
 
 class MemoryHttp : public rt::Http {

@@ -2,6 +2,8 @@
 // picture loading, greyed buttons, placement, placeholders, fades and the scroll pane.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +12,7 @@
 #include "common/ZInput.h"
 #include "common/Zfate.h"
 #include "common/ZobjectWrap.h"
+#include "common/Zsaturate.h"
 #include "common/ZslipPane.h"
 #include "common/ZstringSplit.h"
 #include "config/ZconfigColor.h"
@@ -418,4 +421,27 @@ TEST_F(ToolkitTest, SlipPaneIsPlacedSizedAndDraggedAlongItsContent) {
   Zcommon::setSlip(*pane, Zconfig::SCROLL_TYPE.ver, 0, 0, 200, 100);
   EXPECT_EQ(pane->verticalLineScrollSize, 4);
   EXPECT_EQ(pane->horizontalLineScrollSize, 0);
+}
+
+TEST(Saturate, SumsProductsAndConversionsStopAtTheLimitsOfTheirType) {
+  constexpr int32_t hi = INT32_MAX, lo = INT32_MIN;
+  EXPECT_EQ(zsat::add(2, 3), 5);
+  EXPECT_EQ(zsat::add(hi, 1), hi);
+  EXPECT_EQ(zsat::add(lo, -1), lo);
+  EXPECT_EQ(zsat::add(UINT32_MAX, 1u), UINT32_MAX);
+  EXPECT_EQ(zsat::sub(lo, 1), lo);
+  EXPECT_EQ(zsat::sub(hi, -1), hi);
+  EXPECT_EQ(zsat::sub(0u, 1u), 0u);
+  EXPECT_EQ(zsat::mul(-4, 5), -20);
+  EXPECT_EQ(zsat::mul(500000000, 10), hi);
+  EXPECT_EQ(zsat::mul(-500000000, 10), lo);
+  EXPECT_EQ(zsat::mul(lo, -1), hi);
+  EXPECT_EQ(zsat::mul(INT64_MAX, int64_t{2}), INT64_MAX);
+  EXPECT_EQ(zsat::toInt<int32_t>(-2.9), -2);
+  EXPECT_EQ(zsat::toInt<int32_t>(1.66667e10), hi);
+  EXPECT_EQ(zsat::toInt<int32_t>(-1e300), lo);
+  EXPECT_EQ(zsat::toInt<int32_t>(std::nan("")), 0);
+  EXPECT_EQ(zsat::toInt<int64_t>(9.3e18), INT64_MAX);
+  EXPECT_EQ(zsat::toInt<int64_t>(-9.3e18), INT64_MIN);
+  EXPECT_EQ(zsat::toInt<uint32_t>(-5.0), 0u);
 }
