@@ -44,7 +44,6 @@ ZtrainSelOneWrap::ZtrainSelOneWrap() : _view(ZArtwork::build(SYMBOL)) {
 }
 
 ZtrainSelOneWrap::~ZtrainSelOneWrap() {
-  *_alive = false;
   _hookListener.disconnect();
   _pictureListener.disconnect();
 }
@@ -85,6 +84,8 @@ void ZtrainSelOneWrap::setTicked(bool ticked) { _hook->setVisible(ticked); }
 
 void ZtrainSelOneWrap::_fill(const std::shared_ptr<ZcardModelInterface>& card) {
   cardModelInterface = card;
+  // A picture still on its way for the card this row held before is cancelled.
+  _pictureLoad.clear();
   const auto& root = *_view;
   for (const char* name : {"heroUpBtn", "itemUpBtn"}) rt::child<rt::DisplayObject>(root, name).setVisible(false);
   _hook->setVisible(false);
@@ -96,12 +97,8 @@ void ZtrainSelOneWrap::_fill(const std::shared_ptr<ZcardModelInterface>& card) {
   Zshow::showStar(star(1), star(2), star(3), star(4), star(5), card ? card->getStarLv() : 0);
   if (!card) return;
 
-  const std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(card->getSmallCardImgUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
-    const auto still = alive.lock();
-    if (!still || !*still || !cardModelInterface) return;
-    // A picture asked for an earlier card of this row arrives late.
-    if (url != cardModelInterface->getSmallCardImgUrl()) return;
+  _pictureLoad += Zcommon::url2bitmap(card->getSmallCardImgUrl(), [this](const rt::Picture& picture,
+                                                                         const std::string&) {
     // The first child is the frame drawn behind the picture.
     while (_picture->numChildren() > 1) _picture->removeChildAt(_picture->numChildren() - 1);
     auto bitmap = std::make_shared<rt::Bitmap>(picture);

@@ -58,6 +58,6 @@ class ZtrainSelOneWrap {
   rt::Connection _hookListener;
   rt::Connection _pictureListener;
   rt::Connections _connections;
-  /// Tells a picture callback that the row it was asked for is gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  /// The picture on its way; the next card or the end of the row cancels it.
+  rt::Connections _pictureLoad;
 };
