@@ -1,6 +1,6 @@
 // The tables that tie the features together: the dispatcher's routes (which feature handles each server
-// message), the frame's module menu (what each of its buttons opens) and the frame's screen list (every screen
-// the frame hides and moves, in order).
+// message), the frame's module menu and the home screen's buttons (what each of them opens) and the frame's
+// screen list (every screen the frame hides and moves, in order).
 //
 // This is the one file that knows every feature. The dispatcher and the frame only walk the tables, so a
 // feature's model never needs the screens, and a new screen or message is wired in by one entry here: a
@@ -23,16 +23,19 @@
 #include "ZCard2/ZheroCardModel2.h"
 #include "ZCardList2/ZCardList2Model.h"
 #include "ZCardList2/ZCardList2View.h"
+#include "ZCardSelect2/ZCardSelect2Controller.h"
 #include "ZCardSelect2/ZcardSelectNew2View.h"
 #include "ZChat2/ZChat2Controller.h"
 #include "ZChat2/ZChat2View.h"
 #include "ZEvent/ZEvent.h"
 #include "ZFriend2/ZAddFriend2Controller.h"
 #include "ZFriend2/ZAddFriend2View.h"
+#include "ZFriend2/ZFriend2Controller.h"
 #include "ZFriend2/ZFriend2View.h"
 #include "ZFriend2/ZfriendComView.h"
 #include "ZFriend2/ZfriendModel.h"
 #include "ZHappyDraw/ZHappyDrawController.h"
+#include "ZHome2/ZHome2Controller.h"
 #include "ZHome2/ZHome2View.h"
 #include "ZJoin91.h"
 #include "ZJoinUc.h"
@@ -491,6 +494,34 @@ const ZMainUi2View::ModuleActions& ZMainUi2View::moduleActions() {
       .mall = [] { ZMainUi2Controller::getInstance().clkMall(); },
       .troop = [] { ZMainUi2Controller::getInstance().clkTroop(); },
       .userInfo = [] { ZMainUi2Controller::getInstance().clkUserInfo(); },
+  };
+  return actions;
+}
+
+// ---- The home screen's buttons -----------------------------------------------------------------------------
+
+const ZHome2View::HomeActions& ZHome2View::homeActions() {
+  static const HomeActions actions = {
+      .gates = [] { ZgateView::getInstance().showZgateView(); },
+      .arena = [] { ZaltheticView::getInstance().clickEnterAltheticBtn(); },
+      .rank = [] { ZrankView::getInstance().clickRankBtn(); },
+      .items =
+          [] {
+            ZMainUi2Controller::getInstance().clkMall();
+            ZMall2Controller::getInstance().clkItemBtn();
+          },
+      .activity =
+          [] {
+            ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
+            ZActivityView::getInstance().show();
+          },
+      .cardList = [] { ZCardList2View::getInstance().enterCardList(); },
+      .myCards = [] { ZCardSelect2Controller::getInstance().cliCardSelBtn(); },
+      .friends = [] { ZFriend2Controller::getInstance().clkFriendBtn(); },
+      .chat = [] { ZChat2Controller::getInstance().clkChatBtn(); },
+      .settings = [] { ZHome2Controller::getInstance().clkSettingBtn(); },
+      .messages = [](rt::Event* click) { ZHome2Controller::getInstance().clkMsgBtn(click); },
+      .madeWithHome = [] { (void)ZaltheticView::getInstance(); },
   };
   return actions;
 }

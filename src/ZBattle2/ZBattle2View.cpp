@@ -32,7 +32,6 @@ ZBattle2View::ZBattle2View() {
 }
 
 ZBattle2View::~ZBattle2View() {
-  *_alive = false;
   _stopAll();
 }
 
@@ -48,7 +47,6 @@ void ZBattle2View::pk() {
 
 void ZBattle2View::playIt() {
   _stopAll();
-  ++_run;
   _playing = true;
   _bg->setVisible(true);
   if (Zconfig::gameType == Zconfig::gameList.zandor)
@@ -58,14 +56,8 @@ void ZBattle2View::playIt() {
 }
 
 void ZBattle2View::_load(const std::string& url, std::function<void(const rt::Picture&)> arrived) {
-  std::weak_ptr<bool> alive = _alive;
-  const uint64_t run = _run;
-  (void)Zcommon::url2bitmap(url, [this, alive, run, arrived = std::move(arrived)](const rt::Picture& picture,
-                                                                           const std::string&) {
-    auto still = alive.lock();
-    if (!still || !*still || run != _run || !_playing) return;
-    arrived(picture);
-  });
+  _pictureLoads += Zcommon::url2bitmap(
+      url, [arrived = std::move(arrived)](const rt::Picture& picture, const std::string&) { arrived(picture); });
 }
 
 void ZBattle2View::_simpleMovie() {
@@ -169,6 +161,7 @@ void ZBattle2View::_end() {
   // shows only if it came in meanwhile.
   _playing = false;
   _timeout.disconnect();
+  _pictureLoads.clear();
   ZMainUi2View::getInstance().moveIn();
   ZBattle2Result::getInstance().show();
   _bg->setVisible(false);
@@ -176,6 +169,7 @@ void ZBattle2View::_end() {
 
 void ZBattle2View::_stopAll() {
   _timeout.disconnect();
+  _pictureLoads.clear();
   for (auto& t : _tweens)
     if (t) t->kill();
   _tweens.clear();

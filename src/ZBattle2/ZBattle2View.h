@@ -64,9 +64,7 @@ class ZBattle2View {
   std::vector<rt::TweenPtr> _tweens;
   rt::Connection _timeout;
   bool _playing = false;
-  /// Counts the animations, so a late picture knows whether it still belongs to the one running.
-  uint64_t _run = 0;
-  /// Tells picture callbacks that the view is gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   rt::Connections _connections;
+  /// The pictures of the animation running; its end, the next one or the end of the view cancels them.
+  rt::Connections _pictureLoads;
 };

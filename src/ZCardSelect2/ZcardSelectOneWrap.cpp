@@ -31,6 +31,8 @@ const std::string& ZcardSelectOneWrap::buttonLabel() const { return _btnName->te
 
 void ZcardSelectOneWrap::initZcardSelectOneWrap(std::shared_ptr<ZcardModelInterface> card) {
   _card = std::move(card);
+  // A picture still on its way for the card this row held before is cancelled.
+  _pictureLoad.clear();
   if (!_card) return;
   const auto& c = *_card;
   rt::child<rt::TextField>(*_view, "cardName").setText(c.getName());
@@ -45,14 +47,11 @@ void ZcardSelectOneWrap::initZcardSelectOneWrap(std::shared_ptr<ZcardModelInterf
   _taps += _cardImg->on(rt::ev::Click, [this](rt::Event&) { _onPictureTap(); });
   _taps += part("trainBtn").on(rt::ev::Click, [this](rt::Event&) { _onButtonTap(); });
 
-  std::weak_ptr<bool> alive = _alive;
-  (void)Zcommon::url2bitmap(c.getSmallCardImgUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
-    if (!alive.expired()) _onArrive(picture, url);
-  });
+  _pictureLoad += Zcommon::url2bitmap(c.getSmallCardImgUrl(),
+                                      [this](const rt::Picture& picture, const std::string&) { _onArrive(picture); });
 }
 
-void ZcardSelectOneWrap::_onArrive(const rt::Picture& picture, const std::string& url) {
-  if (!_card || url != _card->getSmallCardImgUrl()) return;
+void ZcardSelectOneWrap::_onArrive(const rt::Picture& picture) {
   if (_picture) _picture->removeFromParent();
   const auto spot = ZconfigLocation::ZcardSelectNew2View().entry("cardImgLoader");
   _picture = std::make_shared<rt::Bitmap>(picture);

@@ -37,7 +37,7 @@ class ZcardSelectOneWrap {
   [[nodiscard]] const std::string& buttonLabel() const;
 
  private:
-  void _onArrive(const rt::Picture& picture, const std::string& url);
+  void _onArrive(const rt::Picture& picture);
   void _onPictureTap();
   void _onButtonTap();
 
@@ -47,6 +47,6 @@ class ZcardSelectOneWrap {
   std::shared_ptr<ZcardModelInterface> _card;
   std::shared_ptr<rt::Bitmap> _picture;
   rt::Connections _taps;
-  // Held weakly by picture callbacks, which may outlive the row.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // The picture on its way; the next card or the end of the row cancels it.
+  rt::Connections _pictureLoad;
 };

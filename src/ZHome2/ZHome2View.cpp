@@ -3,27 +3,16 @@
 
 #include <cmath>
 
-#include "ZActivity/ZActivityView.h"
 #include "ZAlert/ZAlert.h"
-#include "ZCardList2/ZCardList2View.h"
-#include "ZCardSelect2/ZCardSelect2Controller.h"
-#include "ZChat2/ZChat2Controller.h"
-#include "ZFriend2/ZFriend2Controller.h"
-#include "ZHome2/ZHome2Controller.h"
-#include "ZMainUi2/ZMainUi2Controller.h"
 #include "ZMainUi2/ZMainUi2Model.h"
 #include "ZMainUi2/ZMainUi2View.h"
-#include "ZMall2/ZMall2Controller.h"
 #include "ZReaveItem2/ZReaveItem2View.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
 #include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZUserInfo2/ZUserInfo2View.h"
-#include "Zalthetic/ZaltheticView.h"
-#include "Zgate2/ZgateView.h"
 #include "ZinitLoading.h"
-#include "Zrank/ZrankView.h"
 #include "common/ZArtwork.h"
 #include "common/ZProcessing.h"
 #include "common/Zcommon.h"
@@ -61,28 +50,30 @@ ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
     if (auto* changed = dynamic_cast<ZmeModel::TextEvent*>(&e)) setTroopHeroNum(changed->text);
   });
 
+  const HomeActions& open = homeActions();
   auto onDown = [&](const char* name, std::function<void()> handler) {
     _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown,
                                                                [h = std::move(handler)](rt::Event&) { h(); });
   };
-  onDown("btnInstance", [] { ZgateView::getInstance().showZgateView(); });
-  // The arena screen is made with the home: it must listen for the arena's messages before the first one.
-  auto& arena = ZaltheticView::getInstance();
-  onDown("btnArena", [&arena] { arena.clickEnterAltheticBtn(); });
-  onDown("rankBtn", [] { ZrankView::getInstance().clickRankBtn(); });
-  onDown("btnItem2", [this] { _clkItemBtn(); });
-  onDown("btnActivity", [this] { _clkActivityBtn(); });
+  onDown("btnInstance", open.gates);
+  open.madeWithHome();
+  onDown("btnArena", open.arena);
+  onDown("rankBtn", open.rank);
+  onDown("btnItem2", open.items);
+  onDown("btnActivity", open.activity);
   onDown("btnCityWar", [this] { _clkCityWarBtn(); });
   if (zandor) _turnActivityBg();
 
-  onDown("btnCardList", [] { ZCardList2View::getInstance().enterCardList(); });
-  onDown("btnMyCards", [] { ZCardSelect2Controller::getInstance().cliCardSelBtn(); });
-  onDown("btnFriends", [] { ZFriend2Controller::getInstance().clkFriendBtn(); });
-  onDown("btnChat", [] { ZChat2Controller::getInstance().clkChatBtn(); });
-  onDown("btnSetting", [] { ZHome2Controller::getInstance().clkSettingBtn(); });
+  onDown("btnCardList", open.cardList);
+  onDown("btnMyCards", open.myCards);
+  onDown("btnFriends", open.friends);
+  onDown("btnChat", open.chat);
+  onDown("btnSetting", open.settings);
   // The message button alone waits for a whole click.
-  _connections += rt::child<rt::DisplayObject>(root, "btnMsg").on(
-      rt::ev::Click, [](rt::Event& e) { ZHome2Controller::getInstance().clkMsgBtn(&e); });
+  _connections += rt::child<rt::DisplayObject>(root, "btnMsg").on(rt::ev::Click,
+                                                                  [messages = open.messages](rt::Event& e) {
+                                                                    messages(&e);
+                                                                  });
 
   newMsgNumBg->setVisible(false);
 }
@@ -160,16 +151,6 @@ void ZHome2View::_turnActivityBg() {
                                            .ease = rt::Ease::Linear,
                                            .onComplete = [this] { _turnActivityBg(); }});
   if (_activityTurn >= 360) _activityTurn = 0;
-}
-
-void ZHome2View::_clkItemBtn() {
-  ZMainUi2Controller::getInstance().clkMall();
-  ZMall2Controller::getInstance().clkItemBtn();
-}
-
-void ZHome2View::_clkActivityBtn() {
-  ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
-  ZActivityView::getInstance().show();
 }
 
 void ZHome2View::_clkCityWarBtn() {

@@ -44,6 +44,25 @@ class ZHome2View {
   /// Shows the troop's defence range, and passes it to the information panel and the item plunder screen.
   void setDp(const std::string& text);
 
+  /// What the screen's buttons open. Defined with the frame's module menu in src/Zcomposition.cpp.
+  struct HomeActions {
+    void (*gates)();
+    void (*arena)();
+    void (*rank)();
+    void (*items)();
+    void (*activity)();
+    void (*cardList)();
+    void (*myCards)();
+    void (*friends)();
+    void (*chat)();
+    void (*settings)();
+    void (*messages)(rt::Event* click);
+    /// Makes what must exist with the home screen: the arena screen listens for the arena's messages from
+    /// the moment it is made.
+    void (*madeWithHome)();
+  };
+  [[nodiscard]] static const HomeActions& homeActions();
+
   /// Shifts the screen and its front layer right by Zconfig::moveOutOffsetX unless it is already out.
   void moveOut();
   /// Puts a moved-out screen and its front layer back.
@@ -65,8 +84,6 @@ class ZHome2View {
  private:
   ZHome2View();
   void _turnActivityBg();
-  void _clkItemBtn();
-  void _clkActivityBtn();
   void _clkCityWarBtn();
 
   std::shared_ptr<rt::Container> _view;

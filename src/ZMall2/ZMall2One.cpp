@@ -96,11 +96,11 @@ void ZMall2One::_loadPicture() {
     _picture.reset();
   }
   Zcommon::removeChildrenOf2(*_goodImg);
-  _wantedUrl = _good && !_good->goodImg.empty() ? Zcommon::getResourceUrl("good", "s_" + _good->goodImg) : "";
-  if (_wantedUrl.empty()) return;
-  std::weak_ptr<int> alive = _alive;
-  Zcommon::url2bitmap(_wantedUrl, [this, alive](const rt::Picture& picture, const std::string& url) {
-    if (alive.expired() || url != _wantedUrl) return;
+  // A picture still on its way for the good this row showed before is cancelled.
+  _pictureLoad.clear();
+  if (!_good || _good->goodImg.empty()) return;
+  const std::string url = Zcommon::getResourceUrl("good", "s_" + _good->goodImg);
+  _pictureLoad += Zcommon::url2bitmap(url, [this](const rt::Picture& picture, const std::string&) {
     _picture = std::make_shared<rt::Bitmap>(picture);
     _picture->setPos(0, 0);
     // The picture fills the artwork's frame of the box, whatever size it was drawn at.

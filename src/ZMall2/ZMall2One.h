@@ -63,9 +63,7 @@ class ZMall2One {
   rt::DisplayObject* _txtUse = nullptr;
   rt::DisplayObject* _itemNumBox = nullptr;
   std::shared_ptr<rt::Bitmap> _picture;
-  /// The address of the picture the row waits for; a picture of any other address is not its own.
-  std::string _wantedUrl;
-  /// Lets a picture that arrives after the row is gone find nothing to touch.
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
   rt::Connections _connections;
+  /// The picture on its way; the next good or the end of the row cancels it.
+  rt::Connections _pictureLoad;
 };

@@ -158,6 +158,8 @@ void ZItemMix::_clkItem(const ZItemSelect::Entry& entry, const std::shared_ptr<r
   _itemName->setText(book ? book->name : "");
   Zcommon::removeChildrenOf2(*_bigContainer);
   _lastBookId = entry.itemId;
+  // A large picture still on its way for the book chosen before is cancelled.
+  _bookPictureLoad.clear();
   const auto cached = _bookLoaderPool.find(_lastBookId);
   if (cached != _bookLoaderPool.end()) {
     _placeBookPicture(cached->second);
@@ -167,12 +169,11 @@ void ZItemMix::_clkItem(const ZItemSelect::Entry& entry, const std::shared_ptr<r
   // The large picture is asked for even before the strip's small one has come, and the book is drawn at once:
   // its fragments and mode do not wait for a picture that may never arrive.
   if (book) {
-    std::weak_ptr<int> alive = _alive;
     const int bookId = _lastBookId;
-    Zcommon::url2bitmap(Zcommon::getResourceUrl("itemCardLarge", book->img),
-                        [this, alive, bookId](const rt::Picture& picture, const std::string&) {
-                          if (!alive.expired()) _onBookPicture(bookId, picture);
-                        });
+    _bookPictureLoad += Zcommon::url2bitmap(Zcommon::getResourceUrl("itemCardLarge", book->img),
+                                            [this, bookId](const rt::Picture& picture, const std::string&) {
+                                              _onBookPicture(bookId, picture);
+                                            });
   }
   rerender();
 }
@@ -195,6 +196,8 @@ void ZItemMix::_placeBookPicture(const std::shared_ptr<rt::Bitmap>& picture) {
 
 void ZItemMix::rerender() {
   bool allOwned = true;
+  // The fragments' pictures are asked for again below; those of an earlier render are cancelled.
+  _fragmentPictureLoads.clear();
   for (auto& box : _boxes) box.view->setVisible(false);
   const ZitemModel& items = ZitemModel::getInstance();
   for (const auto& fragment : ZitemPrototype::getObjsByBookId(_lastBookId)) {
@@ -207,12 +210,11 @@ void ZItemMix::rerender() {
     if (box->picture) box->picture->removeFromParent();
     box->picture.reset();
     box->fragmentId = 0;
-    std::weak_ptr<int> alive = _alive;
     const int fragmentId = fragment->itemId;
-    Zcommon::url2bitmap(Zcommon::getResourceUrl("itemCardSmall", fragment->img),
-                        [this, alive, fragmentId](const rt::Picture& picture, const std::string&) {
-                          if (!alive.expired()) _onFragmentPicture(fragmentId, picture);
-                        });
+    _fragmentPictureLoads += Zcommon::url2bitmap(Zcommon::getResourceUrl("itemCardSmall", fragment->img),
+                                                 [this, fragmentId](const rt::Picture& picture, const std::string&) {
+                                                   _onFragmentPicture(fragmentId, picture);
+                                                 });
   }
   setEnabled(*_mixBtn, allOwned);
 

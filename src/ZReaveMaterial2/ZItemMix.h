@@ -149,6 +149,7 @@ class ZItemMix {
   std::map<int, rt::Picture> _materialBitmapPool;
   ZmoveOut _place;
   rt::Connections _connections;
-  // Expires with the screen: a picture that arrives after it is gone finds nothing to fill.
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
+  // The pictures on their way: the next book, the next render or the end of the screen cancels them.
+  rt::Connections _bookPictureLoad;
+  rt::Connections _fragmentPictureLoads;
 };

@@ -86,12 +86,10 @@ void ZItemSelect::_addItemBox(int index) {
   if (!entry.imgName.empty()) {
     const std::size_t slot = _slots.size();
     _slots.push_back({.index = index});
-    std::weak_ptr<int> render = _render;
-    (void)Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
-                        [this, render, slot](const rt::Picture& picture, const std::string&) {
-                          if (render.expired()) return;
-                          _onPicture(slot, picture);
-                        });
+    _pictureLoads += Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
+                                         [this, slot](const rt::Picture& picture, const std::string&) {
+                                           _onPicture(slot, picture);
+                                         });
   }
   rt::Container* raw = box.get();
   _boxConnections += box->on(rt::ev::Click, [this, raw, index](rt::Event&) { _onBoxClick(*raw, index); });
@@ -156,7 +154,8 @@ void ZItemSelect::_onLockUp() {
 }
 
 void ZItemSelect::clearAll() {
-  _render = std::make_shared<int>(0);
+  // Pictures still on their way for the entries cleared are cancelled.
+  _pictureLoads.clear();
   _boxConnections.clear();
   for (const auto& box : _boxes) {
     if (auto picture = pictureOf(*box)) {

@@ -105,8 +105,6 @@ class ZItemSelect {
   double _windowWidth = 0;
   double _minX = 0;
   double _maxX = 0;
-  // A new one after each clearAll, so that a picture asked for before it finds its render gone.
-  std::shared_ptr<int> _render = std::make_shared<int>(0);
   bool _dragging = false;
   double _dragStartX = 0;
   double _dragRowX = 0;
@@ -115,4 +113,6 @@ class ZItemSelect {
   rt::Connection _arrowFrame;
   rt::Connection _arrowUp;
   rt::Connections _connections;
+  // The pictures of the entries shown on their way; clearAll or the end of the strip cancels them.
+  rt::Connections _pictureLoads;
 };

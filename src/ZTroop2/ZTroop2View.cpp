@@ -138,7 +138,8 @@ void ZTroop2View::initHeroView() {
 
 void ZTroop2View::chgCard(uint32_t seatId) {
   cardInfoWrap->clear();
-  _faceRender = std::make_shared<int>(0);
+  // Equipment pictures still on their way for the seat shown before are cancelled.
+  _equipPictureLoads.clear();
   heroInTroop = ZTroop2Hero::getObj(seatId);
   const auto& face = *cardInfoWrap->view();
   hero = heroInTroop ? ZheroCardModel2::getInstance().getHeroModel(int(heroInTroop->userHeroId)) : nullptr;
@@ -166,12 +167,12 @@ void ZTroop2View::_showEquip(rt::Container& box, uint32_t userItemId, int& keptI
   keptId = int(userItemId);
   noItem.setVisible(false);
   withItem.setVisible(true);
-  std::weak_ptr<int> render = _faceRender;
   const auto boxPtr = std::static_pointer_cast<rt::Container>(box.shared_from_this());
   std::weak_ptr<rt::Container> weakBox = boxPtr;
-  (void)Zcommon::url2bitmap(item->getSmallCardImgUrl(), [render, weakBox](const rt::Picture& picture, const std::string&) {
+  _equipPictureLoads += Zcommon::url2bitmap(item->getSmallCardImgUrl(), [weakBox](const rt::Picture& picture,
+                                                                                  const std::string&) {
     const auto target = weakBox.lock();
-    if (render.expired() || !target) return;
+    if (!target) return;
     auto bitmap = std::make_shared<rt::Bitmap>(picture);
     bitmap->name = "equipPicture";
     // The box is the frame's size; a larger picture is shrunk to it.

@@ -88,7 +88,7 @@ class ZTroop2View {
   std::vector<rt::Container*> _skills;
   std::vector<rt::TextField*> _skillNames;
   ZmoveOut _place;
-  // A new one at each chgCard, so that an equipment picture of an earlier seat is dropped when it arrives.
-  std::shared_ptr<int> _faceRender = std::make_shared<int>(0);
   rt::Connections _connections;
+  // The equipment pictures on their way; the next seat or the end of the view cancels them.
+  rt::Connections _equipPictureLoads;
 };

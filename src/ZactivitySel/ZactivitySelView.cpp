@@ -7,6 +7,7 @@
 #include "ZinitLoading.h"
 #include "ZtrainSel2/ZtrainSelOneWrap.h"
 #include "common/ZArtwork.h"
+#include "common/ZTips.h"
 #include "common/ZserverFields.h"
 #include "common/Zshow.h"
 #include "config/Zconfig.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr const char* OFFER_NUM_TXT = "祭品数量：";
+constexpr const char* ERR_OFFER_FULL = "-19000";
 
 }  // namespace
 
@@ -79,12 +81,31 @@ void ZactivitySelView::_addBatch() {
 void ZactivitySelView::addViewOnePool(const std::shared_ptr<ZcardModelInterface>& card) {
   if (!card) return;
   auto row = std::make_unique<ZtrainSelOneWrap>();
-  row->initActivitySelOneWrap(card);
+  row->initActivitySelOneWrap(card, [this](ZtrainSelOneWrap& tapped) { tickRow(tapped); });
   // Named by the card, so that drive mode can tell the rows apart.
   row->view()->name = "activitySelOne" + std::to_string(card->getId());
   row->view()->setY(ZtrainSelOneWrap::ROW_HEIGHT * double(_rows.size()));
   _sprite->addChild(row->view());
   _rows.push_back(std::move(row));
+}
+
+void ZactivitySelView::tickRow(ZtrainSelOneWrap& row) {
+  ZactivityOffer* offer = offerObj.get();
+  if (!offer || !row.cardModelInterface) return;
+  const int id = row.cardModelInterface->getId();
+  if (row.isTicked()) {
+    row.setTicked(false);
+    offer->offerIdPool.erase(id);
+    changeOfferNum();
+    return;
+  }
+  if (int(offer->offerIdPool.size()) >= zfield::toNumber<int>(offer->offerRewardNum)) {
+    ZTips::getInstance().showErr(ERR_OFFER_FULL);
+    return;
+  }
+  offer->offerIdPool[id] = id;
+  row.setTicked(true);
+  changeOfferNum();
 }
 
 void ZactivitySelView::changeOfferNum() {

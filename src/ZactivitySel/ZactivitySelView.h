@@ -34,6 +34,9 @@ class ZactivitySelView {
   void show(std::shared_ptr<ZactivityOffer> offer);
   /// Writes the number of ticked rows.
   void changeOfferNum();
+  /// A tap on a row's tick: unticks a ticked card, or ticks the card into the offer while the offer asks for
+  /// more (a toast says when it has enough); the count follows.
+  void tickRow(ZtrainSelOneWrap& row);
   /// Appends one row for a card.
   void addViewOnePool(const std::shared_ptr<ZcardModelInterface>& card);
 

@@ -67,7 +67,7 @@ ZfriendTroopView::ZfriendTroopView() : _view(ZArtwork::build(SYMBOL)) {
   _view->setVisible(false);
 }
 
-ZfriendTroopView::~ZfriendTroopView() { *_alive = false; }
+ZfriendTroopView::~ZfriendTroopView() = default;
 
 void ZfriendTroopView::show() {
   _scroll->reset();
@@ -96,7 +96,6 @@ void ZfriendTroopView::show() {
 }
 
 void ZfriendTroopView::showHeroCard() {
-  ++_shown;
   _cardInfo.clear();
   auto& model = ZfriendTroopModel::getInstance();
   const int index = model.nowShowHeroIndex;
@@ -106,6 +105,8 @@ void ZfriendTroopView::showHeroCard() {
 }
 
 void ZfriendTroopView::_showEquipment() {
+  // Pictures still on their way for the hero shown before are cancelled.
+  _pictureLoads.clear();
   for (auto* box : _boxes) {
     rt::child<rt::DisplayObject>(*box, "bgNoItem").setVisible(true);
     rt::child<rt::DisplayObject>(*box, "bgItem").setVisible(false);
@@ -122,25 +123,20 @@ void ZfriendTroopView::_showEquipment() {
     rt::child<rt::DisplayObject>(*box, "bgItem").setVisible(true);
     const auto* item = ZitemPrototype::getObj(ids[k]);
     if (!item) continue;
-    std::weak_ptr<bool> alive = _alive;
-    const uint64_t shown = _shown;
-    Zcommon::url2bitmap(Zcommon::getResourceUrl("itemCardSmall", item->img),
-                        [this, alive, shown, box](const rt::Picture& picture, const std::string&) {
-                          auto still = alive.lock();
-                          // A picture for a hero no longer on the card face is dropped.
-                          if (!still || !*still || shown != _shown) return;
-                          auto bm = std::make_shared<rt::Bitmap>(picture);
-                          bm->name = "itemImg";
-                          bm->mouseEnabled = false;
-                          const auto& frame = *box->getChildAt(0);
-                          const double bw = frame.width(), bh = frame.height();
-                          if (bm->width() > bw || bm->height() > bh) {
-                            bm->setWidth(bw);
-                            bm->setHeight(bh);
-                          }
-                          bm->setPos((bw - bm->width()) / 2, (bh - bm->height()) / 2);
-                          box->addChild(bm);
-                        });
+    const std::string url = Zcommon::getResourceUrl("itemCardSmall", item->img);
+    _pictureLoads += Zcommon::url2bitmap(url, [box](const rt::Picture& picture, const std::string&) {
+      auto bm = std::make_shared<rt::Bitmap>(picture);
+      bm->name = "itemImg";
+      bm->mouseEnabled = false;
+      const auto& frame = *box->getChildAt(0);
+      const double bw = frame.width(), bh = frame.height();
+      if (bm->width() > bw || bm->height() > bh) {
+        bm->setWidth(bw);
+        bm->setHeight(bh);
+      }
+      bm->setPos((bw - bm->width()) / 2, (bh - bm->height()) / 2);
+      box->addChild(bm);
+    });
   }
 }
 

@@ -65,9 +65,8 @@ class ZfriendTroopView {
   rt::TextField* _defendDesc = nullptr;
   /// The four equipment boxes of the card face: weapon, armour, mount, book.
   std::array<rt::Container*, 4> _boxes{};
-  /// Counts the heroes shown, so that an equipment picture for an earlier one is dropped.
-  uint64_t _shown = 0;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   ZmoveOut _place;
   rt::Connections _connections;
+  /// The equipment pictures on their way; the next hero or the end of the view cancels them.
+  rt::Connections _pictureLoads;
 };

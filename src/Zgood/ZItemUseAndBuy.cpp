@@ -10,7 +10,7 @@
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
 #include "data/ZgoodPrototype.h"
-#include "me/ZmeController.h"
+#include "me/ZmeModel.h"
 #include "runtime/artwork.h"
 #include "runtime/world.h"
 
@@ -90,9 +90,7 @@ void ZItemUseAndBuy::setGoodNum(int count) {
   bool use = count > 0;
   if (use && goodId == Zconfig::NO_WAR_GOOD_ID) {
     // A shield that still runs cannot be stacked with another one; an expiry of 0 means none was ever set.
-    const auto& cd = ZmeController::getInstance().noWarCd;
-    const uint32_t expire = cd ? cd->getExpire() : 0;
-    use = Ztime::getNowExpireSecond() >= expire;
+    use = Ztime::getNowExpireSecond() >= ZmeModel::getInstance().noWarExpire;
   }
   // A good the table lacks has no price to show and nothing the player could knowingly act on.
   _btnUse->setVisible(known && use);

@@ -19,17 +19,13 @@ ZloginHeroSelOneWrap::ZloginHeroSelOneWrap(int hid) : _hid(hid), _view(ZArtwork:
 
   const ZheroPrototype* hero = hid > 0 ? ZheroPrototype::getHeroPrototype(static_cast<uint32_t>(hid)) : nullptr;
   if (!hero || hero->heroImage.empty()) return;
-  // A tile that a newer choice replaced before its picture came gets nothing.
-  std::weak_ptr<bool> alive = _alive;
-  std::weak_ptr<rt::Container> box = _box;
-  Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", hero->heroImage),
-                      [alive, box](const rt::Picture& picture, const std::string&) {
-                        auto holder = box.lock();
-                        if (alive.expired() || !holder) return;
-                        auto bitmap = std::make_shared<rt::Bitmap>(picture);
-                        Zcommon::setCompCenter(*bitmap, *holder);
-                        holder->addChild(bitmap);
-                      });
+  // A tile that a newer choice replaced before its picture came gets nothing: the load goes with the tile.
+  _pictureLoad += Zcommon::url2bitmap(Zcommon::getResourceUrl("hero", hero->heroImage),
+                                      [this](const rt::Picture& picture, const std::string&) {
+                                        auto bitmap = std::make_shared<rt::Bitmap>(picture);
+                                        Zcommon::setCompCenter(*bitmap, *_box);
+                                        _box->addChild(bitmap);
+                                      });
 }
 
 void ZloginHeroSelOneWrap::_onDown() {

@@ -31,7 +31,7 @@ class ZloginHeroSelOneWrap {
   int _hid = 0;
   std::shared_ptr<rt::Container> _view;
   std::shared_ptr<rt::Container> _box;
-  /// Tells the picture callback that the tile it was asked for is gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   rt::Connections _connections;
+  /// The picture on its way; the end of the tile cancels it.
+  rt::Connections _pictureLoad;
 };

@@ -34,10 +34,10 @@ void ZresSkillView::showZresSkillView(int skillType) {
   _cardName->setText(holder->getTitleName());
   _cardDesc->setText(holder->getSiderDesc());
   _desc->setText(holder->getTurnDesc());
-  // A picture may arrive after another skill took this one's place: only the current skill's is shown.
-  std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(holder->getImgLagerCardUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
-    if (alive.expired() || !_holder || url != _holder->getImgLagerCardUrl()) return;
+  // A picture still on its way for the skill shown before is cancelled: only the current skill's is shown.
+  _pictureLoad.clear();
+  _pictureLoad += Zcommon::url2bitmap(holder->getImgLagerCardUrl(), [this](const rt::Picture& picture,
+                                                                          const std::string&) {
     removeAllLoaders(*_bg);
     _bg->addChild(std::make_shared<rt::Bitmap>(picture));
   });

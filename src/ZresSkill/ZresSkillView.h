@@ -47,7 +47,7 @@ class ZresSkillView {
   rt::TextField* _desc = nullptr;
   std::shared_ptr<ZresSkillModelOne> _holder;
   ZmoveOut _place;
-  // Held weakly by picture callbacks, which may outlive the popup.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   rt::Connections _connections;
+  // The picture on its way; the next skill or the end of the popup cancels it.
+  rt::Connections _pictureLoad;
 };

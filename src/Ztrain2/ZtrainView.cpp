@@ -5,7 +5,6 @@
 #include "ZCard2/ZcardModelInterface.h"
 #include "ZCard2/ZheroCardModel2.h"
 #include "ZCardSelect2/ZcardSelectNew2View.h"
-#include "ZMainUi2/ZMainUi2Controller.h"
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
@@ -158,9 +157,10 @@ void ZtrainView::_selectTab(bool train) {
   }
 }
 
+// Back to the player's cards, or to the troop screen the way its module menu button leads there.
 void ZtrainView::_clkBack() {
   if (_backScene == Zconfig::TRAIN_BACK_TYPE_MY_CARD) ZcardSelectNew2View::getInstance().show();
-  else if (_backScene == Zconfig::TRAIN_BACK_TYPE_TROOP) ZMainUi2Controller::getInstance().clkTroop(nullptr);
+  else if (_backScene == Zconfig::TRAIN_BACK_TYPE_TROOP) ZMainUi2View::moduleActions().troop();
 }
 
 void ZtrainView::_clkSelOffer() {

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "ZActivity/ZactivityOneModel.h"
 #include "ZCard2/ZcardModelInterface.h"
 #include "ZCard2/ZcardView2.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
 #include "ZTroop2/ZTroop2View.h"
-#include "ZactivitySel/ZactivitySelView.h"
 #include "ZinitLoading.h"
 #include "ZtrainSel2/ZtrainSelController.h"
 #include "ZtrainSel2/ZtrainSelModel.h"
@@ -17,7 +15,6 @@
 #include "common/ZTips.h"
 #include "common/Zcommon.h"
 #include "common/Zshow.h"
-#include "common/ZserverFields.h"
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigLocation.h"
@@ -27,7 +24,6 @@
 namespace {
 
 constexpr const char* ERR_SILVER_SHORT = "-20005";
-constexpr const char* ERR_OFFER_FULL = "-19000";
 
 void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK); }
 
@@ -44,7 +40,6 @@ ZtrainSelOneWrap::ZtrainSelOneWrap() : _view(ZArtwork::build(SYMBOL)) {
 }
 
 ZtrainSelOneWrap::~ZtrainSelOneWrap() {
-  *_alive = false;
   _hookListener.disconnect();
   _pictureListener.disconnect();
 }
@@ -56,8 +51,9 @@ void ZtrainSelOneWrap::initZtrainSelOneWrap(const std::shared_ptr<ZcardModelInte
   _listenToHook();
 }
 
-void ZtrainSelOneWrap::initActivitySelOneWrap(const std::shared_ptr<ZcardModelInterface>& card) {
+void ZtrainSelOneWrap::initActivitySelOneWrap(const std::shared_ptr<ZcardModelInterface>& card, Tick onTick) {
   type = TYPE_ACTIVITY;
+  _onActivityTick = std::move(onTick);
   _fill(card);
   _hookFrame->setVisible(true);
   _listenToHook();
@@ -85,6 +81,8 @@ void ZtrainSelOneWrap::setTicked(bool ticked) { _hook->setVisible(ticked); }
 
 void ZtrainSelOneWrap::_fill(const std::shared_ptr<ZcardModelInterface>& card) {
   cardModelInterface = card;
+  // A picture still on its way for the card this row held before is cancelled.
+  _pictureLoad.clear();
   const auto& root = *_view;
   for (const char* name : {"heroUpBtn", "itemUpBtn"}) rt::child<rt::DisplayObject>(root, name).setVisible(false);
   _hook->setVisible(false);
@@ -96,12 +94,8 @@ void ZtrainSelOneWrap::_fill(const std::shared_ptr<ZcardModelInterface>& card) {
   Zshow::showStar(star(1), star(2), star(3), star(4), star(5), card ? card->getStarLv() : 0);
   if (!card) return;
 
-  const std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(card->getSmallCardImgUrl(), [this, alive](const rt::Picture& picture, const std::string& url) {
-    const auto still = alive.lock();
-    if (!still || !*still || !cardModelInterface) return;
-    // A picture asked for an earlier card of this row arrives late.
-    if (url != cardModelInterface->getSmallCardImgUrl()) return;
+  _pictureLoad += Zcommon::url2bitmap(card->getSmallCardImgUrl(), [this](const rt::Picture& picture,
+                                                                         const std::string&) {
     // The first child is the frame drawn behind the picture.
     while (_picture->numChildren() > 1) _picture->removeChildAt(_picture->numChildren() - 1);
     auto bitmap = std::make_shared<rt::Bitmap>(picture);
@@ -122,7 +116,7 @@ void ZtrainSelOneWrap::_fill(const std::shared_ptr<ZcardModelInterface>& card) {
 void ZtrainSelOneWrap::_clkHook() {
   clickSound();
   if (type == TYPE_TRAIN) _clkSacrifice();
-  else if (type == TYPE_ACTIVITY) _clkActivity();
+  else if (type == TYPE_ACTIVITY && _onActivityTick) _onActivityTick(*this);
 }
 
 void ZtrainSelOneWrap::_clkSacrifice() {
@@ -130,26 +124,6 @@ void ZtrainSelOneWrap::_clkSacrifice() {
   if (!ZtrainSelModel::getInstance().isSilverEnough()) ZTips::getInstance().showErr(ERR_SILVER_SHORT);
   setTicked(!isTicked());
   ZtrainSelController::getInstance().changeTrainSelText(ZtrainSelView::getInstance().getSelOffterNum());
-}
-
-void ZtrainSelOneWrap::_clkActivity() {
-  auto& picker = ZactivitySelView::getInstance();
-  ZactivityOffer* offer = picker.offerObj.get();
-  if (!offer || !cardModelInterface) return;
-  const int id = cardModelInterface->getId();
-  if (isTicked()) {
-    setTicked(false);
-    offer->offerIdPool.erase(id);
-    picker.changeOfferNum();
-    return;
-  }
-  if (int(offer->offerIdPool.size()) >= zfield::toNumber<int>(offer->offerRewardNum)) {
-    ZTips::getInstance().showErr(ERR_OFFER_FULL);
-    return;
-  }
-  offer->offerIdPool[id] = id;
-  setTicked(true);
-  picker.changeOfferNum();
 }
 
 void ZtrainSelOneWrap::_clkHeroUp() {

@@ -3,6 +3,7 @@
 // list it stands in either a tick (a sacrifice of the sacrifice list, a card handed in for an activity offer) or
 // an up button (the troop card chooser). A tap on the picture opens the card popup on the row's card.
 
+#include <functional>
 #include <memory>
 
 #include "runtime/display.h"
@@ -26,8 +27,10 @@ class ZtrainSelOneWrap {
 
   /// A sacrifice row, unticked.
   void initZtrainSelOneWrap(const std::shared_ptr<ZcardModelInterface>& card);
-  /// An activity offer row, unticked.
-  void initActivitySelOneWrap(const std::shared_ptr<ZcardModelInterface>& card);
+  /// What a tap on an activity offer row's tick does; the picker that owns the row decides.
+  using Tick = std::function<void(ZtrainSelOneWrap& row)>;
+  /// An activity offer row, unticked; a tap on its tick runs onTick.
+  void initActivitySelOneWrap(const std::shared_ptr<ZcardModelInterface>& card, Tick onTick);
   /// A troop chooser row: the up button of a hero or of an item.
   void initTroopSelWrap(const std::shared_ptr<ZcardModelInterface>& card);
   /// The tick frame stops answering taps.
@@ -47,7 +50,6 @@ class ZtrainSelOneWrap {
   void _listenToHook();
   void _clkHook();
   void _clkSacrifice();
-  void _clkActivity();
   void _clkHeroUp();
   void _clkItemUp();
 
@@ -55,9 +57,10 @@ class ZtrainSelOneWrap {
   rt::Container* _picture = nullptr;
   rt::DisplayObject* _hookFrame = nullptr;
   rt::DisplayObject* _hook = nullptr;
+  Tick _onActivityTick;
   rt::Connection _hookListener;
   rt::Connection _pictureListener;
   rt::Connections _connections;
-  /// Tells a picture callback that the row it was asked for is gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  /// The picture on its way; the next card or the end of the row cancels it.
+  rt::Connections _pictureLoad;
 };

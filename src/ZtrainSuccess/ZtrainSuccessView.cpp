@@ -27,7 +27,7 @@ ZtrainSuccessView& ZtrainSuccessView::getInstance() {
   return rt::World::single<ZtrainSuccessView>([] { return new ZtrainSuccessView(); });
 }
 
-ZtrainSuccessView::~ZtrainSuccessView() { *_alive = false; }
+ZtrainSuccessView::~ZtrainSuccessView() = default;
 
 ZtrainSuccessView::ZtrainSuccessView() : _view(ZArtwork::build(SYMBOL)) {
   const auto& root = *_view;
@@ -105,11 +105,10 @@ void ZtrainSuccessView::_onResult(Result result) {
 void ZtrainSuccessView::_showCommon() {
   const auto& target = ZtrainView::getInstance().getCardModelInterface();
   _setHtml("cardName", target ? target->getHtmlName() : "");
-  _pictureUrl = target ? target->getSmallCardImgUrl() : "";
-  const std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(_pictureUrl, [this, alive](const rt::Picture& picture, const std::string& url) {
-    const auto still = alive.lock();
-    if (!still || !*still || url != _pictureUrl) return;
+  // A picture still on its way for an earlier result is cancelled: only the latest card's is shown.
+  _pictureLoad.clear();
+  _pictureLoad += Zcommon::url2bitmap(target ? target->getSmallCardImgUrl() : "", [this](const rt::Picture& picture,
+                                                                                        const std::string&) {
     // The first child is the frame drawn behind the picture.
     while (_cardImg->numChildren() > 1) _cardImg->removeChildAt(_cardImg->numChildren() - 1);
     auto bitmap = std::make_shared<rt::Bitmap>(picture);

@@ -40,9 +40,8 @@ class ZtrainSuccessView {
 
   std::shared_ptr<rt::Container> _view;
   rt::Container* _cardImg = nullptr;
-  /// The address of the picture the popup waits for; a picture for another one is dropped.
-  std::string _pictureUrl;
   ZmoveOut _place;
   rt::Connections _connections;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  /// The picture on its way; the next result or the end of the popup cancels it.
+  rt::Connections _pictureLoad;
 };

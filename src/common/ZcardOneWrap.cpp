@@ -58,14 +58,12 @@ void ZcardOneWrap::initZcardOneWrap(int prototypeId, int tableType, int isOpen) 
   }
   _cardName->setText(name);
   _url = url;
-  std::weak_ptr<bool> alive = _alive;
-  Zcommon::url2bitmap(url, [this, alive](const rt::Picture& picture, const std::string& from) {
-    if (!alive.expired()) _onArrive(picture, from);
-  });
+  // A picture still on its way for the card shown before is cancelled, as is this one when the tile goes.
+  _pictureLoad.clear();
+  _pictureLoad += Zcommon::url2bitmap(url, [this](const rt::Picture& picture, const std::string&) { _onArrive(picture); });
 }
 
-void ZcardOneWrap::_onArrive(const rt::Picture& picture, const std::string& url) {
-  if (url != _url) return;
+void ZcardOneWrap::_onArrive(const rt::Picture& picture) {
   // Dropping the pictures releases their pixels at once; the drawn frame stays.
   while (_box->numChildren() > 1) (void)_box->removeChildAt(_box->numChildren() - 1);
   auto bitmap = std::make_shared<rt::Bitmap>(picture);

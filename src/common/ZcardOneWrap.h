@@ -43,7 +43,7 @@ class ZcardOneWrap {
   [[nodiscard]] const std::string& pictureUrl() const { return _url; }
 
  private:
-  void _onArrive(const rt::Picture& picture, const std::string& url);
+  void _onArrive(const rt::Picture& picture);
   void _onTap();
 
   std::shared_ptr<rt::Container> _view;
@@ -56,6 +56,6 @@ class ZcardOneWrap {
   std::shared_ptr<ZcardModelInterface> _card;
   std::shared_ptr<ZresSkillModelOne> _resSkill;
   rt::Connection _tap;
-  // Held weakly by picture callbacks, which may outlive the tile.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // The picture on its way; a new card or the end of the tile cancels it.
+  rt::Connections _pictureLoad;
 };

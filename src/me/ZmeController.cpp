@@ -110,5 +110,7 @@ void ZmeController::handleMoneyAndRmbChange(const std::vector<std::string>& fiel
 
 void ZmeController::handleNoWarCdUpd(const std::vector<std::string>& fields) {
   if (!ZsockBusiness::isSuccess(fields)) return;
-  noWarCd->updateZcountDown(zfield::numberAt<uint32_t>(fields, DATA_1));
+  const uint32_t expire = zfield::numberAt<uint32_t>(fields, DATA_1);
+  ZmeModel::getInstance().noWarExpire = expire;
+  noWarCd->updateZcountDown(expire);
 }

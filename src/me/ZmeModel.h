@@ -64,6 +64,9 @@ class ZmeModel : public rt::EventDispatcher {
   uint32_t finishEneTime = 0;
   uint32_t nextPhyTime = 0;
   uint32_t finishPhyTime = 0;
+  /// The end of the peace shield (server Unix seconds), 0 while none was ever set. The shield message sets it
+  /// with the countdown that shows it; like that countdown it outlasts a return to the login screen.
+  uint32_t noWarExpire = 0;
 
   // ---- Values with setters ------------------------------------------------------------------------------------
 

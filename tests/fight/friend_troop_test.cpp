@@ -126,6 +126,20 @@ TEST_F(FriendTroop, TheEquipmentPicturesGoIntoTheirBoxes) {
   EXPECT_EQ(rt::findByName(rt::child<rt::Container>(face, "btnBook"), "itemImg"), nullptr);
 }
 
+TEST_F(FriendTroop, AnEquipmentPictureOfTheHeroShownBeforeNeverArrives) {
+  servePicture("itemCardSmall", "i501.png", 40, 40);
+  servePicture("itemCardSmall", "i503.png", 40, 40);
+  model().initZfriendTroopModel({"0", "0`0`0`0", hero(201, "普", "501`0`0`0"), hero(202, "神", "0`0`503`0")});
+  // The second hero is shown before the first one's weapon came.
+  model().nowShowHeroIndex = 1;
+  view().showHeroCard();
+  deliver();
+  auto& face = *view().cardInfo().view();
+  EXPECT_EQ(rt::findByName(rt::child<rt::Container>(face, "btnWeapon"), "itemImg"), nullptr);
+  EXPECT_NE(rt::findByName(rt::child<rt::Container>(face, "btnJewelry"), "itemImg"), nullptr);
+  EXPECT_EQ(filled(), (std::vector<bool>{false, false, true, false}));
+}
+
 TEST_F(FriendTroop, ASeatAnswersAsACardOfAnotherPlayersHero) {
   ZfriendTroopHeroSeat s;
   s.initZfriendTroopHeroSeat(hero(202, "神"));

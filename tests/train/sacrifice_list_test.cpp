@@ -192,7 +192,8 @@ TEST_F(TrainTest, TroopRowsChangeTheSeatAndActivityRowsStopAtTheCount) {
   std::vector<std::unique_ptr<ZtrainSelOneWrap>> rows;
   for (int id = 11; id <= 13; ++id) {
     rows.push_back(std::make_unique<ZtrainSelOneWrap>());
-    rows.back()->initActivitySelOneWrap(hero(id, 1, 1));
+    rows.back()->initActivitySelOneWrap(hero(id, 1, 1),
+                                        [](ZtrainSelOneWrap& row) { ZactivitySelView::getInstance().tickRow(row); });
     click(*rows.back()->view(), "trainHookFrame");
   }
   EXPECT_EQ(toast(), "你的祭品已经足够了");
