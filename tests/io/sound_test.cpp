@@ -201,10 +201,11 @@ TEST(Sound, MusicStartsEachPassAtTheOffsetUntilStopped) {
     auto s = rt::makeSdlSound();
     s->playMusic(wav, 200);
     EXPECT_TRUE(Mix_PlayingMusic());
-    // Each pass plays the last 100 ms of the track; after several passes it still plays.
+    // Each pass plays the last 100 ms of the track; after several passes it still plays. Between two passes
+    // the mixer is briefly silent until the next pass starts, so the check waits for the next one.
     iotest::spin(700);
-    EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(s->musicPlaying());
+    EXPECT_TRUE(iotest::waitUntil([] { return Mix_PlayingMusic() != 0; }, 1000));
     s->stopMusic();
     EXPECT_FALSE(Mix_PlayingMusic());
     iotest::spin(300);
