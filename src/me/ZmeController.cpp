@@ -71,6 +71,7 @@ void ZmeController::logout() {
   Zsock::getSock().close();
   // Whoever logs in next, on this server or another, must see nothing of this account.
   ZmodelManager::getInstance().clearPlayerData();
+  noWarCd->updateZcountDown(0);
   ZMsg2Controller::getInstance().showNewMsgNum();
   ZMainUi2View::getInstance().hideGame();
   ZLogin& login = ZLogin::getInstance();

@@ -158,4 +158,5 @@ void ZmeModel::clearAccount() {
   _userLevel = _lvExp = 0;
   _cash = _money = _energyExp = _physicalExp = 0;
   _passwd.clear();
+  noWarExpire = 0;
 }

@@ -275,6 +275,9 @@ TEST_F(Account, AReturnToTheLoginScreenEmptiesEveryModelOfThePlayer) {
   ZMall2Model::getInstance().setGoodNum(16, 3);
   ZTroop2Hero::create(1, 101, 0, 0, 0, 0);
   ZHappyDrawController::getInstance().goldModel.init(2, 50, "");
+  const std::string noShield = ZHome2View::getInstance().noWarCd->text();
+  ZsockBusiness::handleMsg("9004|0|" + std::to_string(Ztime::getNowExpireSecond() + 3600));
+  ASSERT_NE(ZHome2View::getInstance().noWarCd->text(), noShield);
   ASSERT_TRUE(ZHome2View::getInstance().newMsgNumBg->visible());
 
   ZsockBusiness::handleMsg("2002|0");
@@ -285,6 +288,8 @@ TEST_F(Account, AReturnToTheLoginScreenEmptiesEveryModelOfThePlayer) {
   EXPECT_TRUE(ZTroop2Hero::pool().empty());
   EXPECT_FALSE(ZHappyDrawController::getInstance().goldModel.hasBoard());
   EXPECT_EQ(me().cash(), 0);
+  EXPECT_EQ(me().noWarExpire, 0u) << "the peace shield of the account that left";
+  EXPECT_EQ(ZHome2View::getInstance().noWarCd->text(), noShield);
 }
 
 TEST_F(Account, EveryLoginResultSendsTheDevicesPushTokenWhereThereIsOne) {
