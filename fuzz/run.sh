@@ -9,14 +9,15 @@
 #
 # Settings (environment; -j N / --jobs N and target names on the command line win over them):
 #   FUZZ_TARGETS         targets to run, blank-separated (default: session tables richtext artwork settings store)
-#   FUZZ_JOBS            workers per target (default 1); more than one runs libFuzzer's fork mode, whose
-#                        workers share what they find
+#   FUZZ_JOBS            workers per target (default 1): independent libFuzzer processes (-jobs), each for the
+#                        whole time, with one log each
 #   FUZZ_SECONDS         seconds of fuzzing for the session target (default 60)
 #   FUZZ_TARGET_SECONDS  seconds of fuzzing for each other target (default 20)
 #   FUZZ_BUILD_DIR       build directory (default build-fuzz)
 #   FUZZ_BUILD_JOBS      parallel compile jobs (default: the number of processors)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 
 all_targets="session tables richtext artwork settings store"
 targets=${FUZZ_TARGETS:-$all_targets}
@@ -60,13 +61,15 @@ seeds_of() { if [ "$1" = session ]; then echo fuzz/corpus; else echo "fuzz/seeds
 
 summary=()
 for t in $targets; do
-  bin="$build_dir/fuzz/fuzz_$t"
+  bin=$(realpath "$build_dir/fuzz/fuzz_$t")
   seeds=$(seeds_of "$t")
   seconds=$target_seconds
   [ "$t" = session ] && seconds=$session_seconds
   extra=()
-  [ -f "fuzz/$t.dict" ] && extra+=(-dict="fuzz/$t.dict")
-  [ "$jobs" -gt 1 ] && extra+=(-fork="$jobs")
+  [ -f "fuzz/$t.dict" ] && extra+=(-dict="$PWD/fuzz/$t.dict")
+  # Several workers: as many whole-length jobs at once. Fork mode would share their finds, but it restarts its
+  # workers every few seconds at first, and each restart replays a slice of the corpus: fewer inputs in all.
+  [ "$jobs" -gt 1 ] && extra+=(-jobs="$jobs" -workers="$jobs")
 
   echo "== $t: replaying $seeds"
   "$bin" -runs=0 "$seeds" 2>&1 | tail -n 3
@@ -76,19 +79,17 @@ for t in $targets; do
   mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
   # The entropic schedule keeps every feature seen fewer than this many times as rare and searches that list
   # for each feature of each input; a short list keeps its cost below the target's own (default 255).
+  # Run in the target's scratch folder: the workers write their logs (fuzz-<n>.log) where they start.
   set +e
-  "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -entropic_feature_frequency_threshold=16 \
-    -artifact_prefix="$work/$t/artifacts/" -print_final_stats=1 "${extra[@]}" "$work/$t/corpus" "$seeds" \
-    >"$work/$t/log" 2>&1
+  (cd "$work/$t" && "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -entropic_feature_frequency_threshold=16 -artifact_prefix="$work/$t/artifacts/" -print_final_stats=1 \
+    "${extra[@]}" "$work/$t/corpus" "$root/$seeds") >"$work/$t/log" 2>&1
   status=$?
   set -e
+  cat "$work/$t"/fuzz-*.log >>"$work/$t/log" 2>/dev/null || true
   grep -v -e NEW_FUNC -e "^INFO: " "$work/$t/log" | tail -n 8 || true
-  # Inputs run: the final statistics of one worker, or the last status line of fork mode (all workers).
-  if [ "$jobs" -gt 1 ]; then
-    runs=$(grep -oE '^#[0-9]+: cov' "$work/$t/log" | tail -n 1 | tr -dc 0-9)
-  else
-    runs=$(grep -oE 'number_of_executed_units: *[0-9]+' "$work/$t/log" | tail -n 1 | tr -dc 0-9)
-  fi
+  # Inputs run: the sum of every worker's final statistics.
+  runs=$(grep -oE 'number_of_executed_units: *[0-9]+' "$work/$t/log" | awk '{ n += $2 } END { print n + 0 }')
   if [ "$status" -ne 0 ]; then
     mkdir -p "$build_dir/fuzz-artifacts/$t"
     cp -r "$work/$t/artifacts/." "$build_dir/fuzz-artifacts/$t/" || true
