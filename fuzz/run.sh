@@ -67,6 +67,10 @@ for t in $targets; do
   [ "$t" = session ] && seconds=$session_seconds
   extra=()
   [ -f "fuzz/$t.dict" ] && extra+=(-dict="$PWD/fuzz/$t.dict")
+  # The session keeps its world from input to input, so most inputs end with more allocations than frees, and
+  # libFuzzer answers each such input with a leak scan of the whole heap: most of the time of a long run, and
+  # more the longer it runs. Its leaks are looked for in the replay above, input by input, instead.
+  [ "$t" = session ] && extra+=(-detect_leaks=0)
   # Several workers: as many whole-length jobs at once. Fork mode would share their finds, but it restarts its
   # workers every few seconds at first, and each restart replays a slice of the corpus: fewer inputs in all.
   [ "$jobs" -gt 1 ] && extra+=(-jobs="$jobs" -workers="$jobs")
