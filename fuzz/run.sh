@@ -90,9 +90,9 @@ for t in $targets; do
     "${extra[@]}" "$work/$t/corpus" "$root/$seeds") >"$work/$t/log" 2>&1
   status=$?
   set -e
-  cat "$work/$t"/fuzz-*.log >>"$work/$t/log" 2>/dev/null || true
   grep -v -e NEW_FUNC -e "^INFO: " "$work/$t/log" | tail -n 8 || true
-  # Inputs run: the sum of every worker's final statistics.
+  # Inputs run: the sum of every worker's final statistics (with several workers, the parent prints each worker's
+  # log as that worker ends).
   runs=$(grep -oE 'number_of_executed_units: *[0-9]+' "$work/$t/log" | awk '{ n += $2 } END { print n + 0 }')
   if [ "$status" -ne 0 ]; then
     mkdir -p "$build_dir/fuzz-artifacts/$t"
