@@ -4,7 +4,6 @@
 // each), so frames split over reads are explored as well as whole streams. Nothing the server sends may crash
 // the client, hang it or touch memory it does not own.
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,10 +13,12 @@
 
 #include "common/Zsock.h"
 #include "data/Zprototype.h"
+#include "fuzz_support.h"
 #include "runtime/app.h"
 #include "runtime/clock.h"
 #include "runtime/display.h"
 #include "runtime/net.h"
+#include "runtime/store.h"
 #include "sockBusiness/ZsockBusiness.h"
 #include "user/ZLogin.h"
 
@@ -43,6 +44,13 @@ class FuzzSocket final : public rt::Socket {
   std::string inbox_;
 };
 
+// The timers the handlers start (the tips' 3 s, the busy overlay's dots, the count-downs' ticks) run out within this
+// much game time after the last byte of an input.
+constexpr int64_t kSettleMs = 4000;
+// Frames of the per-frame event in that time. Tweens and the other per-frame work go by the clock, not by the
+// number of frames, so a few frames take them to their ends as thirty a second would, at a fraction of the cost.
+constexpr int kFramesPerSecond = 2;
+
 FuzzSocket* g_socket = nullptr;
 rt::ManualClock* g_clock = nullptr;
 rt::Scheduler* g_scheduler = nullptr;
@@ -50,13 +58,11 @@ rt::Scheduler* g_scheduler = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // Kept for the whole run: tearing Qt down at exit only makes its font caches look like leaks.
-  static QApplication* app = new QApplication(*argc, *argv);
-  (void)app;
+  fuzz::startQt(argc, argv);
+  // The login saves the nickname: into a scratch folder, never the user's data folder.
+  rt::setStoreFolder(fuzz::scratchFolder());
   g_clock = new rt::ManualClock();
-  g_scheduler = new rt::Scheduler(*g_clock);
+  g_scheduler = new rt::Scheduler(*g_clock, kFramesPerSecond);
   rt::installScheduler(g_scheduler);
   rt::installStage(new rt::Stage());
   rt::installApp(new rt::App());
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_socket->inject(stream.substr(0, n));
     stream.remove_prefix(n);
   }
-  // Let the timers that the handlers started (the toast's, the busy overlay's) run out.
-  g_scheduler->advance(4000);
+  // Let the timers that the handlers started run out.
+  g_scheduler->advance(kSettleMs);
   return 0;
 }
