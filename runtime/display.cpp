@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "runtime/display_p.h"
+#include "runtime/filters_p.h"
 
 namespace rt {
 
@@ -270,6 +271,54 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
   QTransform t = detail::globalTransform(this);
   if (space) t = t * detail::globalTransform(space).inverted();
   return toRect(t.mapRect(toQRect(visibleBounds())));
+}
+
+namespace {
+// A box held as its edges; a zero width or height still counts (a hairline paints one pixel).
+struct Edges {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool any = false;
+  void add(const QRectF& q) {
+    if (!any) {
+      l = q.left(), t = q.top(), r = q.right(), b = q.bottom();
+      any = true;
+      return;
+    }
+    l = std::min(l, q.left()), t = std::min(t, q.top());
+    r = std::max(r, q.right()), b = std::max(b, q.bottom());
+  }
+  void cut(const Rect& c) {
+    if (!any) return;
+    l = std::max(l, c.x), t = std::max(t, c.y);
+    r = std::min(r, c.x + c.width), b = std::min(b, c.y + c.height);
+    any = l <= r && t <= b;
+  }
+};
+}  // namespace
+
+const DisplayObject::PaintExtent& DisplayObject::paintExtent() const {
+  if (extentRev_ == treeRev_) return extent_;
+  Edges e;
+  if (!filters_.empty()) {
+    // A filtered object is painted as one image of its bounds and the filters' spread.
+    int pad = 0;
+    for (const auto& f : filters_) pad += detail::filterPadding(f);
+    QRect area = toQRect(visibleBounds()).toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    area = area.intersected(QRect(-4096, -4096, 8192, 8192));
+    if (area.width() > 0 && area.height() > 0) e.add(QRectF(area));
+  } else {
+    if (auto self = selfPaintBounds()) e.add(toQRect(*self));
+    if (auto* c = dynamic_cast<const Container*>(this))
+      for (const auto& ch : c->children()) {
+        if (!ch->visible() || ch->isMask() || ch->alpha() <= 0) continue;
+        const PaintExtent& ce = ch->paintExtent();
+        if (ce.any) e.add(detail::localTransform(*ch).mapRect(toQRect(ce.box)));
+      }
+  }
+  if (scrollRect_) e.cut(*scrollRect_);
+  extent_ = {{e.l, e.t, e.r - e.l, e.b - e.t}, e.any};
+  extentRev_ = treeRev_;
+  return extent_;
 }
 
 Point DisplayObject::localToGlobal(Point p) const {
@@ -610,6 +659,19 @@ Rect Shape::graphicsBounds() const {
 
 Rect Shape::localBounds() const { return graphicsBounds().united(Container::localBounds()); }
 
+std::optional<Rect> Shape::selfPaintBounds() const {
+  const Paths& p = paths();
+  Edges e;
+  for (const auto& it : p.items) {
+    QRectF b = it.path.boundingRect();
+    // A mitred join reaches out up to the miter limit (2) times the pen's width from its corner.
+    if (!it.fill) b.adjust(-2 * it.thickness, -2 * it.thickness, 2 * it.thickness, 2 * it.thickness);
+    e.add(b);
+  }
+  if (!e.any) return std::nullopt;
+  return Rect{e.l, e.t, e.r - e.l, e.b - e.t};
+}
+
 bool Shape::filledAt(Point local) const {
   QPointF q(local.x, local.y);
   for (const auto& f : paths().fills)
@@ -639,6 +701,11 @@ void Bitmap::setSmoothing(bool s) {
 }
 
 Rect Bitmap::localBounds() const { return {0, 0, double(pic_.width()), double(pic_.height())}; }
+
+std::optional<Rect> Bitmap::selfPaintBounds() const {
+  if (pic_.empty()) return std::nullopt;
+  return localBounds();
+}
 
 DisplayObject* Bitmap::hitTarget(Point p) { return DisplayObject::hitTarget(p); }
 

@@ -158,9 +158,22 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   /// Marks a change of placement (position, scale, alpha, visibility): the parents' subtrees change.
   void touchPlacement();
 
+  /// Where this object and its subtree may put paint, in content space: pictures, fills, strokes with
+  /// their joins, text, the spread of filters, cut to the scroll rectangle (masks are not counted).
+  /// Never smaller than what is painted; kept until the subtree changes. The renderer skips what
+  /// lies wholly outside its clip.
+  struct PaintExtent {
+    Rect box;
+    bool any = false;  // false: nothing is painted (box is then meaningless)
+  };
+  const PaintExtent& paintExtent() const;
+
  protected:
   friend class Container;
   Container* parent_ = nullptr;
+  /// The area paintSelf may cover in local space (none: it paints nothing). The default takes the
+  /// local bounds; a kind that paints outside them says so here.
+  virtual std::optional<Rect> selfPaintBounds() const { return localBounds(); }
 
  private:
   void markAbove(uint64_t r, int maskDepth);
@@ -172,6 +185,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::shared_ptr<DisplayObject> mask_;
   std::optional<Rect> scrollRect_;
   uint64_t rev_ = 1;
+  mutable PaintExtent extent_;
+  mutable uint64_t extentRev_ = 0;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
@@ -205,6 +220,9 @@ class Container : public DisplayObject {
   bool hitTest(Point global) const override;
   DisplayObject* hitTarget(Point local) override;
   const char* kind() const override { return "container"; }
+
+ protected:
+  std::optional<Rect> selfPaintBounds() const override { return std::nullopt; }
 
  private:
   std::vector<DisplayPtr> children_;
@@ -271,6 +289,9 @@ class Shape : public Container {
   /// The drawing as painter paths, rebuilt when the commands change.
   const Paths& paths() const;
 
+ protected:
+  std::optional<Rect> selfPaintBounds() const override;
+
  private:
   Graphics g_;
   mutable std::unique_ptr<Paths> paths_;
@@ -293,6 +314,9 @@ class Bitmap : public DisplayObject {
   DisplayObject* hitTarget(Point local) override;
   void paintSelf(PaintContext&) const override;
   const char* kind() const override { return "picture"; }
+
+ protected:
+  std::optional<Rect> selfPaintBounds() const override;
 
  private:
   Picture pic_;
@@ -374,6 +398,9 @@ class TextField : public DisplayObject {
   struct Layout;
   /// The cached layout; rebuilt when the text or format changes.
   const Layout& layout() const;
+
+ protected:
+  std::optional<Rect> selfPaintBounds() const override;
 
  private:
   void changed();

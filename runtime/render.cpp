@@ -128,27 +128,63 @@ struct Renderer::Impl {
       for (const auto& ch : c->children()) paintNode(*ch, p, t, alpha, toDevice, false);
   }
 
+  // The device area the clips in force leave open (a box around them: a mask's shape or a turned
+  // scroll rectangle clips less than its box, never more). Empty: nothing more can show.
+  QRectF clipBox;
+  bool cull = true;
+
+  // Whether what o paints under transform t certainly lies wholly outside the clip box. The extent
+  // is widened by a few device pixels for antialiased edges, hairlines and text snapped to pixels.
+  bool outsideClip(const DisplayObject& o, const QTransform& t) const {
+    if (!cull) return false;
+    const auto& e = o.paintExtent();
+    if (!e.any || clipBox.isEmpty()) return true;
+    constexpr double kSpread = 4;
+    QRectF d = t.mapRect(QRectF(e.box.x, e.box.y, e.box.width, e.box.height));
+    return d.right() + kSpread <= clipBox.left() || d.left() - kSpread >= clipBox.right() ||
+           d.bottom() + kSpread <= clipBox.top() || d.top() - kSpread >= clipBox.bottom();
+  }
+
+  void narrowClip(const QTransform& t, const QRectF& r) {
+    clipBox = clipBox.intersected(t.mapRect(r));
+    if (clipBox.isEmpty()) clipBox = QRectF();
+  }
+
   void paintNode(const DisplayObject& o, QPainter& p, const QTransform& parentT, double parentAlpha,
                  const QTransform& toDevice, bool root) {
     if (!o.visible() || (o.isMask() && !root)) return;
     double a = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
     if (a <= 0) return;
     QTransform t = detail::localTransform(o) * parentT;
+    if (outsideClip(o, t)) {
+      // Its filter image is kept for when it comes back into view.
+      if (!o.filters().empty())
+        if (auto it = caches.find(&o); it != caches.end()) it->second.used = true;
+      return;
+    }
     const auto& sr = o.scrollRect();
     const auto mask = o.mask();
     bool clipped = sr || mask;
+    const QRectF outerClip = clipBox;
     if (clipped) {
       p.save();
       if (sr) {
         QPainterPath r;
         r.addRect(sr->x, sr->y, sr->width, sr->height);
         clip(p, t, r);
+        narrowClip(t, r.boundingRect());
       }
-      if (mask) clip(p, detail::maskTransform(*mask, o) * toDevice, maskPath(*mask));
+      if (mask) {
+        const QTransform mt = detail::maskTransform(*mask, o) * toDevice;
+        const QPainterPath mp = maskPath(*mask);
+        clip(p, mt, mp);
+        if (!mp.isEmpty()) narrowClip(mt, mp.boundingRect());
+      }
     }
     if (!o.filters().empty()) paintFiltered(o, p, t, a);
     else paintContent(o, p, t, a, toDevice);
     if (clipped) p.restore();
+    clipBox = outerClip;
   }
 
   void paintFiltered(const DisplayObject& o, QPainter& p, const QTransform& t, double alpha) {
@@ -171,7 +207,10 @@ struct Renderer::Impl {
         ip.setRenderHint(QPainter::Antialiasing);
         QTransform base = QTransform::fromTranslate(-area.x(), -area.y());
         QTransform inner = detail::globalTransform(&o).inverted() * base;
+        const QRectF outerClip = clipBox;
+        clipBox = QRectF(c.image.rect());
         paintContent(o, ip, base, 1.0, inner);
+        clipBox = outerClip;
         ip.end();
         for (const auto& f : o.filters()) detail::applyFilter(c.image, f);
       }
@@ -215,6 +254,8 @@ void Renderer::render(const DisplayObject& root) {
     QPainter p(&im.img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    im.cull = culling;
+    im.clipBox = QRectF(im.img.rect());
     im.paintNode(root, p, detail::globalTransform(root.parent()), 1.0, QTransform(), true);
   }
   // Caches of objects that were not drawn this time are dropped (they may be gone).

@@ -31,6 +31,9 @@ class Renderer {
   /// The last image (a QImage*, for the window to stretch); opaque here.
   const void* image() const;
   Color background = 0x000000;
+  /// Skips objects whose paint lies wholly outside the clips in force (the image is the same either
+  /// way; off paints everything, for comparison).
+  bool culling = true;
 
  private:
   struct Impl;

@@ -227,21 +227,37 @@ const TextField::Layout& TextField::layout() const {
   return *layout_;
 }
 
+namespace {
+// The size of a text field's painted image: its box, or its first line whole when the box is lower.
+QSize shownSize(const TextField::Layout& l, double boxW, double boxH) {
+  // Only the part of the text inside the box is seen.
+  double contentW = l.doc->textWidth() > 0 ? l.doc->textWidth() : l.textWidth;
+  int w = imageSide(std::min(boxW, contentW + 2 * kGutter + 1));
+  // A box lower than one line still shows its first line whole: a clipped half line is never
+  // what the artwork meant.
+  double firstLine = l.textHeight;
+  QTextBlock first = l.doc->begin();
+  if (first.isValid() && first.layout() && first.layout()->lineCount() > 0)
+    firstLine = first.layout()->lineAt(0).height();
+  double shownH = std::max(boxH, std::min(l.textHeight, firstLine) + 2 * kGutter);
+  int h = imageSide(std::min(shownH, l.textHeight + 2 * kGutter + 1));
+  return {w, h};
+}
+}  // namespace
+
+std::optional<Rect> TextField::selfPaintBounds() const {
+  const Layout& l = layout();
+  QSize s = l.painted ? l.image.size() : shownSize(l, boxW_, boxH_);
+  if (s.width() <= 0 || s.height() <= 0) return std::nullopt;
+  return Rect{0, 0, double(s.width()), double(s.height())};
+}
+
 void TextField::paintSelf(PaintContext& ctx) const {
   const Layout& l = layout();
   if (!l.painted) {
     l.painted = true;
-    // Only the part of the text inside the box is seen.
-    double contentW = l.doc->textWidth() > 0 ? l.doc->textWidth() : l.textWidth;
-    int w = imageSide(std::min(boxW_, contentW + 2 * kGutter + 1));
-    // A box lower than one line still shows its first line whole: a clipped half line is never
-    // what the artwork meant.
-    double firstLine = l.textHeight;
-    QTextBlock first = l.doc->begin();
-    if (first.isValid() && first.layout() && first.layout()->lineCount() > 0)
-      firstLine = first.layout()->lineAt(0).height();
-    double shownH = std::max(boxH_, std::min(l.textHeight, firstLine) + 2 * kGutter);
-    int h = imageSide(std::min(shownH, l.textHeight + 2 * kGutter + 1));
+    QSize s = shownSize(l, boxW_, boxH_);
+    const int w = s.width(), h = s.height();
     if (w > 0 && h > 0) {
       l.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
       l.image.fill(Qt::transparent);
