@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test (unit, pixel and end-to-end) of a built tree, then each unit-test program as one shuffled
-# process, then replays the fuzz corpus and fuzzes the session's frame reader and dispatcher for a bounded time. Arguments go to ctest and skip the fuzzing
+# Runs every test (unit, pixel and end-to-end) of the built tree build/; then builds the tests with the address
+# and undefined-behaviour sanitizers in build-asan/ and runs the unit and end-to-end tests there
+# (scripts/test-sanitized.sh); then replays the fuzz corpus and fuzzes the session's frame reader and dispatcher
+# for a bounded time (fuzz/run.sh). Arguments go to ctest of build/ and skip the rest
 # (./scripts/test.sh -R Startup).
 set -euo pipefail
 cd "$(dirname "$0")/.."
