@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12 and builds the client, its tests and benchmarks.
+# Installs what the build needs on Debian 12 and builds the client, its tests and benchmarks into build/.
+# Under CI (CI=true) compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake ninja-build pkg-config git
   qt6-base-dev libgl-dev
   libsdl2-mixer-dev
   libsimdjson-dev
@@ -25,5 +26,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# A folder configured before keeps its generator.
+[ -f build/CMakeCache.txt ] || args+=(-G Ninja)
+[ "${CI:-}" != true ] || args+=(-DZCLIENT_WERROR=ON)
+cmake -S . -B build "${args[@]}"
 cmake --build build -j"$(nproc)"

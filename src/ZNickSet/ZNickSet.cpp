@@ -56,7 +56,8 @@ void ZNickSet::show() {
   _nick->setTextKind(rt::TextKind::Input);
   _nick->setFormat({.size = NICK_FONT_SIZE, .color = 0xFFFFFF});
   _nick->setSize(NICK_WIDTH, NICK_HEIGHT);
-  const ZlocEntry& place = ZconfigLocation::ME().entry("ZNickSetNick");
+  // A copy: the table is a temporary that ends with this statement.
+  const ZlocEntry place = ZconfigLocation::ME().entry("ZNickSetNick");
   _nick->setPos(place.x, place.y);
   _view->addChild(_nick);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/Zrecord.h"
+#include "data/Zpool.h"
 
 class ZrestraintSkillPrototype;
 

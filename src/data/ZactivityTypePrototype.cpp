@@ -1,5 +1,7 @@
 #include "data/ZactivityTypePrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZactivityTypePrototype> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZaltheticRewardPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZaltheticRewardPrototype> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZannouncementPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZannouncementPrototype> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZbattlePrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZbattlePrototype> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZcardListPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZcardListPrototype> kFields[] = {

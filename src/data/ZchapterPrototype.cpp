@@ -1,5 +1,7 @@
 #include "data/ZchapterPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZchapterPrototype> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZconfigForClient.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZconfigForClient> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZdirtyWordListPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZdirtyWordListPrototype> kFields[] = {

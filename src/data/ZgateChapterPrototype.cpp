@@ -1,5 +1,7 @@
 #include "data/ZgateChapterPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZgateChapterPrototype> kFields[] = {

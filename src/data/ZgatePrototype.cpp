@@ -1,5 +1,7 @@
 #include "data/ZgatePrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZgatePrototype> kFields[] = {

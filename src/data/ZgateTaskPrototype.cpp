@@ -1,5 +1,7 @@
 #include "data/ZgateTaskPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZgateTaskPrototype> kFields[] = {

@@ -1,6 +1,7 @@
 #include "data/ZgoodPrototype.h"
 
 #include "config/ZconfigLang.h"
+#include "data/Zrecord.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "data/ZheroPrototype.h"
 
+#include "data/Zrecord.h"
 #include "data/ZskillPrototype.h"
 
 namespace {

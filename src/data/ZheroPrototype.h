@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Zcommon.h"
-#include "data/Zrecord.h"
+#include "data/Zpool.h"
 
 class ZskillPrototype;
 

@@ -3,6 +3,7 @@
 #include "common/ZstringSplit.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigColor.h"
+#include "data/Zrecord.h"
 
 namespace {
 

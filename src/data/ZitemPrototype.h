@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/Zrecord.h"
+#include "data/Zpool.h"
 
 class ZitemPrototype {
  public:

@@ -1,5 +1,7 @@
 #include "data/ZorderPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZorderPrototype> kFields[] = {

@@ -19,6 +19,7 @@
 #include "data/ZitemPrototype.h"
 #include "data/ZorderPrototype.h"
 #include "data/ZrankTypePrototype.h"
+#include "data/Zrecord.h"
 #include "data/ZrestraintSkillPrototype.h"
 #include "data/ZserverPrototype.h"
 #include "data/ZskillPrototype.h"

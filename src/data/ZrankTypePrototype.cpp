@@ -1,5 +1,7 @@
 #include "data/ZrankTypePrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZrankTypePrototype> kFields[] = {

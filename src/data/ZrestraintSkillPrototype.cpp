@@ -1,5 +1,7 @@
 #include "data/ZrestraintSkillPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZrestraintSkillPrototype> kFields[] = {

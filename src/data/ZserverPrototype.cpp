@@ -1,5 +1,7 @@
 #include "data/ZserverPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZserverPrototype> kFields[] = {

@@ -1,5 +1,7 @@
 #include "data/ZskillPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZskillPrototype> kFields[] = {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Zrecord.h"
+#include "data/Zpool.h"
 
 class ZskillPrototype {
  public:

@@ -1,5 +1,7 @@
 #include "data/ZtaskPrototype.h"
 
+#include "data/Zrecord.h"
+
 namespace {
 
 constexpr Zfield<ZtaskPrototype> kFields[] = {

@@ -108,7 +108,9 @@ TEST_F(ArenaScreen, TheOwnRowStandsBeforeTheFirstGreaterPlace) {
     ladder(c.own, c.places);
     EXPECT_EQ(order(), c.rows);
     EXPECT_DOUBLE_EQ(contentY(), c.y * screen().rowHeight());
-    if (!c.places.empty()) EXPECT_EQ(enemy(0).view()->alpha(), ZaltheticEnemyOneWrap::ALPHA);
+    if (!c.places.empty()) {
+      EXPECT_EQ(enemy(0).view()->alpha(), ZaltheticEnemyOneWrap::ALPHA);
+    }
     EXPECT_EQ(screen().selfRow().view()->alpha(), 1);
   }
 }

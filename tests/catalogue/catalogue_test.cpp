@@ -82,8 +82,11 @@ TEST_F(Catalogue, TabsFollowTheTableByIdAndEachPushFillsTheFirstTabOfItsCode) {
 
   // A code no tab carries changes nothing.
   model().initCardListModel(1306, {"0", "502`1"});
-  for (const auto& t : model().vecTitleModel)
-    if (t->id() != 1) EXPECT_FALSE(t->oneArr.has_value()) << t->id();
+  for (const auto& t : model().vecTitleModel) {
+    if (t->id() != 1) {
+      EXPECT_FALSE(t->oneArr.has_value()) << t->id();
+    }
+  }
 }
 
 TEST_F(Catalogue, EntriesAreSortedByStarExceptRestraintSkillsAndTheSecondGameTypesHeroes) {

@@ -302,6 +302,12 @@ def make_settings(standin: Standin, template_path: str = SETTINGS_TEMPLATE, over
 class Zclient:
     """zclient --headless --drive --settings FILE, one command a line."""
 
+    # Every client started by this process, so that the runner can look at each one's end.
+    started: list["Zclient"] = []
+    # What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer write when they find something (a
+    # client built with -DZCLIENT_SANITIZE=ON).
+    SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", ": runtime error: ")
+
     def __init__(self, exe: str, settings: dict | str, workdir: str, *, extra_args=(), env=None,
                  start_timeout: float = 30):
         os.makedirs(workdir, exist_ok=True)
@@ -331,6 +337,7 @@ class Zclient:
         # The settings it runs on, for the checks that compare with them.
         with open(settings, encoding="utf-8-sig") as f:
             self.settings: dict = json.load(f)
+        Zclient.started.append(self)
 
     def _read(self):
         for line in self.proc.stdout:
@@ -444,6 +451,13 @@ class Zclient:
                 raise HarnessError(f"{what} not reached within {timeout} s; last commands:\n" +
                                    "\n".join(self.transcript[-20:]))
             self.wait(step_ms)
+
+    def check_sanitizers(self):
+        """Raises when a sanitizer of the client reported a finding on its standard error."""
+        err = self.stderr()
+        found = [err.find(m) for m in self.SANITIZER_MARKS if m in err]
+        if found:
+            raise HarnessError("the client's sanitizer reported:\n" + err[min(found):][:6000])
 
     def close(self):
         if self.proc.poll() is None:
@@ -623,6 +637,9 @@ def run_cases(cases: dict, folder_prefix: str = "", default: str | None = None) 
     os.makedirs(args.workdir)
     try:
         cases[args.case](args)
+        for client in Zclient.started:
+            client.close()
+            client.check_sanitizers()
     except Skip as e:
         print(f"SKIP: {e}")
         return SKIP

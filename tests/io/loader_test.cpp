@@ -341,7 +341,7 @@ TEST_F(MemoryLoaderTest, PicturesHaveTheirLimitAndTakenTextsLeaveTheLoader) {
   EXPECT_EQ(loader.takeText("t"), "");
   EXPECT_FALSE(loader.failed("t"));
 
-  rt::loadPicture("p.png", [](const rt::Picture&, const std::string&) {});
+  (void)rt::loadPicture("p.png", [](const rt::Picture&, const std::string&) {});
   EXPECT_EQ(mem.limits["p.png"], rt::kMaxPictureBytes);
 }
 

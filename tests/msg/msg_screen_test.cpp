@@ -148,7 +148,9 @@ TEST_F(MsgScreen, EachTypeGetsItsButtons) {
     box().setResponseMsgId(i + 1);
     dialog().show();
     EXPECT_EQ(dialog().leftBtn().visible(), cases[i].left != nullptr);
-    if (cases[i].left) EXPECT_EQ(dialog().leftLabel(), cases[i].left);
+    if (cases[i].left) {
+      EXPECT_EQ(dialog().leftLabel(), cases[i].left);
+    }
     EXPECT_EQ(dialog().rightLabel(), cases[i].right);
     EXPECT_DOUBLE_EQ(dialog().rightBtn().x(), cases[i].left ? dialog().rightBtnX() : dialog().centreX());
   }

@@ -72,14 +72,18 @@ TEST_F(JoinLogin, ShowsOverTheMaskWithANewEmptyAccountInputAtItsPlaceEachTime) {
   EXPECT_FALSE(dialog().view()->visible());
   EXPECT_FALSE(Ztool::mask()->visible());
   EXPECT_EQ(dialog().accountInput(), nullptr);
-  EXPECT_EQ(input->parent(), nullptr);
+  // The hidden dialog dropped its input (input points at freed memory now): none is left in the view.
+  auto accountInputs = [&] {
+    int n = 0;
+    for (const auto& c : dialog().view()->children()) n += c->name == "account";
+    return n;
+  };
+  EXPECT_EQ(accountInputs(), 0);
 
   dialog().show();
   ASSERT_NE(dialog().accountInput(), nullptr);
   EXPECT_EQ(dialog().accountInput()->text(), "");
-  int inputs = 0;
-  for (const auto& c : dialog().view()->children()) inputs += c->name == "account";
-  EXPECT_EQ(inputs, 1);
+  EXPECT_EQ(accountInputs(), 1);
 }
 
 TEST_F(JoinLogin, SendsTheAccountAndPasswordWithoutSeparatorsAndKeepsTheAccountName) {

@@ -261,7 +261,9 @@ TEST_F(Chat, HostileLinesAreShownSafelyOnOneLine) {
     post(1, c.line);
     const auto& line = *screen().lines().back();
     EXPECT_EQ(line.chatText().numLines(), 1);
-    if (!c.plain.empty()) EXPECT_EQ(line.chatText().plainText(), c.plain);
+    if (!c.plain.empty()) {
+      EXPECT_EQ(line.chatText().plainText(), c.plain);
+    }
     EXPECT_LE(line.chatText().width(), ZchatTextfield::MAX_LINE_WIDTH);
     EXPECT_LE(line.height(), 2 * oneLine);
     const auto& banner = *screen().bannersFlying().back();
