@@ -228,10 +228,8 @@ std::string Drive::run(const std::string& line) {
     return prevented ? "ok prevented" : "ok";
   }
   if (cmd == "activate" || cmd == "deactivate") {
-    if (cmd == "activate")
-      ctx_.app.activate();
-    else
-      ctx_.app.deactivate();
+    if (cmd == "activate") ctx_.app.activate();
+    else ctx_.app.deactivate();
     settle();
     return "ok";
   }

@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
   if (!file.open(QIODevice::ReadOnly)) fail("cannot read the settings file " + opt.settingsPath);
   const std::string settingsText = file.readAll().toStdString();
   const QDir settingsDir = QFileInfo(file).absoluteDir();
-  if (auto problems = Zconfig::loadSettings(settingsText); !problems.empty())
-    fail(opt.settingsPath + ": " + problems);
+  if (auto problems = Zconfig::loadSettings(settingsText); !problems.empty()) fail(opt.settingsPath + ": " + problems);
   rt::setResourceRoot(assetRootOf(settingsText, settingsDir));
   if (!Zconfig::dataFolder.empty()) rt::setStoreFolder(settingsRelative(settingsDir, Zconfig::dataFolder));
 
@@ -138,10 +137,8 @@ int main(int argc, char** argv) {
       const bool active = s == Qt::ApplicationActive;
       if (wasActive == active) return;
       wasActive = active;
-      if (active)
-        app.activate();
-      else
-        app.deactivate();
+      if (active) app.activate();
+      else app.deactivate();
     });
   }
 
@@ -150,8 +147,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<zapp::Drive> drive;
   QTimer frameTimer;
   if (opt.drive) {
-    drive = std::make_unique<zapp::Drive>(zapp::DriveContext{
-        .scheduler = scheduler, .stage = stage, .app = app, .renderer = renderer, .pending = pending, .workDir = workDir});
+    drive = std::make_unique<zapp::Drive>(zapp::DriveContext{.scheduler = scheduler,
+                                                             .stage = stage,
+                                                             .app = app,
+                                                             .renderer = renderer,
+                                                             .pending = pending,
+                                                             .workDir = workDir});
     drive->start();
   } else {
     // The real clock: run what is due, then sleep until the next timer or frame, a frame at most.

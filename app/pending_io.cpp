@@ -2,8 +2,7 @@
 
 namespace zapp {
 
-void CountingFetcher::fetch(const std::string& url, std::size_t maxBytes,
-                            std::function<void(bool, std::string)> done) {
+void CountingFetcher::fetch(const std::string& url, std::size_t maxBytes, std::function<void(bool, std::string)> done) {
   ++counts_.fetches;
   inner_.fetch(url, maxBytes, [this, done = std::move(done)](bool ok, std::string bytes) {
     --counts_.fetches;
@@ -21,13 +20,12 @@ void CountingHttp::get(const std::string& url, std::function<void(const rt::Http
 
 CountingSocket::CountingSocket(std::unique_ptr<rt::Socket> inner, std::shared_ptr<PendingCounts> counts)
     : inner_(std::move(inner)), counts_(std::move(counts)) {
-  for (const char* type : {rt::ev::Connect, rt::ev::Close, rt::ev::IoError, rt::ev::SecurityError, rt::ev::SocketData}) {
+  for (const char* type :
+       {rt::ev::Connect, rt::ev::Close, rt::ev::IoError, rt::ev::SecurityError, rt::ev::SocketData}) {
     const std::string t = type;
     forward_ += inner_->on(t, [this, t](rt::Event&) {
-      if (t == rt::ev::SocketData)
-        ++counts_->dataEvents;
-      else
-        setConnecting(false);
+      if (t == rt::ev::SocketData) ++counts_->dataEvents;
+      else setConnecting(false);
       dispatch(t);
     });
   }

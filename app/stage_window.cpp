@@ -24,10 +24,8 @@ struct StageWindow::Overlay {
   QString text() const { return line ? line->text() : area->toPlainText(); }
   void setText(const QString& t) {
     syncing = true;
-    if (line)
-      line->setText(t);
-    else
-      area->setPlainText(t);
+    if (line) line->setText(t);
+    else area->setPlainText(t);
     syncing = false;
   }
   ~Overlay() { delete widget(); }
@@ -190,10 +188,8 @@ void StageWindow::syncFocus() {
   rt::TextField* gameFocus = stage_.focus();
   if (gameFocus != lastFocus_) {
     auto it = overlays_.find(gameFocus);
-    if (it != overlays_.end())
-      it->second->widget()->setFocus(Qt::OtherFocusReason);
-    else
-      setFocus(Qt::OtherFocusReason);
+    if (it != overlays_.end()) it->second->widget()->setFocus(Qt::OtherFocusReason);
+    else setFocus(Qt::OtherFocusReason);
   } else {
     rt::TextField* widgetFocus = nullptr;
     for (auto& [field, o] : overlays_)

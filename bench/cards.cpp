@@ -44,15 +44,15 @@ struct CardScreens : zbench::Game {
     for (int id = 1; id <= 200; ++id) {
       const int hid = hids[id % 5];
       const int stars = int(ZheroPrototype::getHeroPrototype(uint32_t(hid))->heroStarLv);
-      (void)ZheroCardModel2::getInstance().addHeroPoolArr({std::to_string(hid), std::to_string(id),
-                                                            std::to_string(1 + id % (stars * 10)), "0", "100",
-                                                            std::to_string(stars), "普", "100", "150", "80",
-                                                            "120", "", ""});
+      (void)ZheroCardModel2::getInstance().addHeroPoolArr(
+          {std::to_string(hid), std::to_string(id), std::to_string(1 + id % (stars * 10)), "0", "100",
+           std::to_string(stars), "普", "100", "150", "80", "120", "", ""});
     }
     std::vector<std::string> books{"0"};
     std::vector<int> itemIds;
     for (const auto& [id, item] : ZitemPrototype::pool) itemIds.push_back(id);
-    for (int i = 0; i < 60; ++i) books.push_back(std::to_string(itemIds[std::size_t(i) % itemIds.size()]) + "`" + (i % 3 ? "1" : "0"));
+    for (int i = 0; i < 60; ++i)
+      books.push_back(std::to_string(itemIds[std::size_t(i) % itemIds.size()]) + "`" + (i % 3 ? "1" : "0"));
     ZCardList2Model::getInstance().initCardListModel(1308, books);
 
     showFrame(false);

@@ -17,8 +17,9 @@ namespace {
 // A line as players write them: a coloured name, some text, now and then a coloured word or a bold one.
 std::string chatLine(int id) {
   static const char* names[] = {"阿飞", "林月如", "铁手", "李逍遥", "赵灵儿", "酒剑仙"};
-  static const char* says[] = {"有人一起刷副本吗？", "今晚八点竞技场见", "出售<font color='#66CCFF'>青锋剑</font>，私聊",
-                               "<b>求带</b>第三章", "夺宝被抢了三次……", "公会招人，活跃优先"};
+  static const char* says[] = {
+      "有人一起刷副本吗？", "今晚八点竞技场见", "出售<font color='#66CCFF'>青锋剑</font>，私聊",
+      "<b>求带</b>第三章",  "夺宝被抢了三次……", "公会招人，活跃优先"};
   return std::to_string(id) + "`<font color='#FF9900'>" + names[id % 6] + "</font>：" + says[(id / 6) % 6] + " #" +
          std::to_string(id);
 }

@@ -24,8 +24,9 @@ struct Scene : zbench::Game {
   /// the halves slide and "VS" fades in above them.
   void startFight() {
     ZSettings2View::getInstance().openBattleMovie();
-    ZsockBusiness::handleMsg("5004|0|0`逍遥子`12`900`0`101^300^普^0^0`102^280^真^1^0`103^250^普^0^0|"
-                             "0`敌`11`700`0`201^260^普^0^1`202^240^普^0^0`203^230^普^0^0");
+    ZsockBusiness::handleMsg(
+        "5004|0|0`逍遥子`12`900`0`101^300^普^0^0`102^280^真^1^0`103^250^普^0^0|"
+        "0`敌`11`700`0`201^260^普^0^1`202^240^普^0^0`203^230^普^0^0");
     for (int i = 0; i < 10 && rt.fetcher.deliver() > 0; ++i) {
     }
     rt.advance(ZBattle2View::VS_DELAY_MS + 5);

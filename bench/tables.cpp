@@ -68,10 +68,8 @@ void bareParse(benchmark::State& state, const std::string& text) {
         std::string_view key = field.unescaped_key();
         chars += key.size();
         auto value = field.value();
-        if (value.type() == simdjson::ondemand::json_type::string)
-          chars += std::string_view(value.get_string()).size();
-        else
-          sum += int64_t(value.get_int64());
+        if (value.type() == simdjson::ondemand::json_type::string) chars += std::string_view(value.get_string()).size();
+        else sum += int64_t(value.get_int64());
       }
       ++rows;
     }

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t v = rest.find('\xFF');
     const std::string_view value = rest.substr(0, v);
     rest = v == rest.npos ? std::string_view() : rest.substr(v + 1);
-    text = text && simdjson::validate_utf8(key.data(), key.size()) &&
-           simdjson::validate_utf8(value.data(), value.size());
+    text =
+        text && simdjson::validate_utf8(key.data(), key.size()) && simdjson::validate_utf8(value.data(), value.size());
     saved[std::string(key)] = std::string(value);  // a later value of a key replaces the earlier one
   }
 

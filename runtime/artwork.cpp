@@ -29,8 +29,8 @@ class Builder {
   }
 
   void checkKeys(const object& o, const std::string& where, std::initializer_list<const char*> extra) const {
-    static const std::set<std::string> common = {"kind", "name", "x", "y", "width", "height",
-                                                 "alpha", "visible", "rotation", "mouseEnabled"};
+    static const std::set<std::string> common = {"kind",   "name",  "x",       "y",        "width",
+                                                 "height", "alpha", "visible", "rotation", "mouseEnabled"};
     for (auto field : o) {
       std::string k(field.key);
       if (common.count(k)) continue;
@@ -182,8 +182,9 @@ class Builder {
       b->src = string(o, "src", where).value_or("");
       d = b;
     } else if (*kind == "text" || *kind == "input") {
-      checkKeys(o, where, {"text", "html", "size", "color", "bold", "align", "wrap", "multiline", "autoSize",
-                           "leading", "password", "maxChars"});
+      checkKeys(o, where,
+                {"text", "html", "size", "color", "bold", "align", "wrap", "multiline", "autoSize", "leading",
+                 "password", "maxChars"});
       if (*kind == "text" && (o["password"].error() == simdjson::SUCCESS || o["maxChars"].error() == simdjson::SUCCESS))
         fail(where, "\"password\" and \"maxChars\" belong to inputs");
       d = text(o, where, *kind == "input" ? TextKind::Input : TextKind::Dynamic);

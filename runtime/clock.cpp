@@ -34,7 +34,7 @@ struct Scheduler::Impl {
   std::map<std::pair<int64_t, uint64_t>, Due> timers;
   uint64_t seq = 0;
   std::vector<std::pair<std::shared_ptr<detail::ListenerSlot>, std::function<void()>>> frames;
-  int64_t start = 0;    // time of frame 0
+  int64_t start = 0;      // time of frame 0
   int64_t nextFrame = 1;  // index of the next frame to run
   bool running = false;
   std::shared_ptr<int> alive = std::make_shared<int>(0);
@@ -44,8 +44,7 @@ struct Scheduler::Impl {
   uint64_t sinceSweep = 0;
   // Cancelled entries wait for their turn; now and then they are all swept out.
   void sweep() {
-    for (auto it = timers.begin(); it != timers.end();)
-      it = it->second.slot->alive ? std::next(it) : timers.erase(it);
+    for (auto it = timers.begin(); it != timers.end();) it = it->second.slot->alive ? std::next(it) : timers.erase(it);
     sinceSweep = 0;
   }
   std::optional<int64_t> nextTimer() {

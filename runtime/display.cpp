@@ -410,8 +410,8 @@ DisplayObject* Container::addChild(DisplayPtr child) { return addChildAt(std::mo
 
 DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
   if (!child) return nullptr;
-  if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
-                              static_cast<Container*>(child.get())->contains(this)))
+  if (child.get() == this ||
+      (dynamic_cast<Container*>(child.get()) && static_cast<Container*>(child.get())->contains(this)))
     throw std::invalid_argument("a display object cannot be added inside itself");
   if (child->parent_ == this) {
     setChildIndex(child.get(), std::clamp(index, 0, numChildren() - 1));
@@ -539,7 +539,9 @@ void Graphics::endFill() { add({.kind = Cmd::EndFill}); }
 void Graphics::lineStyle(double thickness, Color c, double alpha) {
   add({.kind = Cmd::Line, .a = thickness, .color = c, .alpha = alpha});
 }
-void Graphics::drawRect(double x, double y, double w, double h) { add({.kind = Cmd::Rect, .a = x, .b = y, .c = w, .d = h}); }
+void Graphics::drawRect(double x, double y, double w, double h) {
+  add({.kind = Cmd::Rect, .a = x, .b = y, .c = w, .d = h});
+}
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
   add({.kind = Cmd::RoundRect, .a = x, .b = y, .c = w, .d = h, .e = ew, .f = eh < 0 ? ew : eh});
 }

@@ -24,7 +24,7 @@ struct Shape::Paths {
     QColor color;
     double thickness = 0;
   };
-  std::vector<Item> items;         // in drawing order
+  std::vector<Item> items;          // in drawing order
   std::vector<QPainterPath> fills;  // the filled areas, for hit tests
   QRectF bounds;
   bool hasBounds = false;

@@ -1,18 +1,18 @@
 // Fetching the bytes of an address: local files directly, web addresses over QNetworkAccessManager.
 
 #include <QDir>
-#include <cctype>
-#include <cstdio>
-#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <cctype>
+#include <cstdio>
+#include <memory>
 
-#include "runtime/loader.h"
 #include "runtime/app.h"
+#include "runtime/loader.h"
 #include "runtime/net.h"
 #include "runtime/services_qt.h"
 
@@ -92,23 +92,21 @@ class QtFetcher final : public Fetcher {
       const QByteArray part = reply->readAll();
       t->body.append(part.constData(), std::size_t(part.size()));
     });
-    QObject::connect(reply, &QNetworkReply::finished, detail::ioContext(),
-                     [reply, t, overLimit, done = std::move(done)]() mutable {
-                       const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                       bool ok = !overLimit() && reply->error() == QNetworkReply::NoError && status >= 200 &&
-                                 status < 300;
-                       if (ok) {
-                         const QByteArray rest = reply->readAll();
-                         t->body.append(rest.constData(), std::size_t(rest.size()));
-                       }
-                       reply->deleteLater();
-                       std::string bytes = ok ? std::move(t->body) : std::string();
-                       t->body = std::string();
-                       detail::post(detail::ioContext(),
-                                    [done = std::move(done), ok, bytes = std::move(bytes)]() mutable {
-                                      if (done) done(ok, std::move(bytes));
-                                    });
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, detail::ioContext(), [reply, t, overLimit, done = std::move(done)]() mutable {
+          const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+          bool ok = !overLimit() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+          if (ok) {
+            const QByteArray rest = reply->readAll();
+            t->body.append(rest.constData(), std::size_t(rest.size()));
+          }
+          reply->deleteLater();
+          std::string bytes = ok ? std::move(t->body) : std::string();
+          t->body = std::string();
+          detail::post(detail::ioContext(), [done = std::move(done), ok, bytes = std::move(bytes)]() mutable {
+            if (done) done(ok, std::move(bytes));
+          });
+        });
   }
 };
 

@@ -134,10 +134,8 @@ struct BulkLoader::Impl {
     if (!*keep) return;
     if (!finished()) return;
     // Inside a pump (a fetcher that answered at once) the pump completes when it is done.
-    if (pumping)
-      completeOwed = true;
-    else
-      self.dispatch(ev::Complete);
+    if (pumping) completeOwed = true;
+    else self.dispatch(ev::Complete);
   }
 
   void notifyWaiters(const Item& it) {
@@ -184,10 +182,8 @@ void BulkLoader::add(const std::string& url, LoadOptions opt) {
   item->priority = opt.priority;
   item->weight = std::isfinite(opt.weight) && opt.weight > 0 ? opt.weight : 0;
   item->kind = opt.kind;
-  if (opt.maxBytes > 0)
-    item->maxBytes = opt.maxBytes;
-  else
-    item->maxBytes = opt.kind == LoadKind::Picture ? kMaxPictureBytes : kUnlimitedBytes;
+  if (opt.maxBytes > 0) item->maxBytes = opt.maxBytes;
+  else item->maxBytes = opt.kind == LoadKind::Picture ? kMaxPictureBytes : kUnlimitedBytes;
   item->order = d.nextOrder++;
   Impl::Item* p = item.get();
   d.items.push_back(std::move(item));

@@ -45,9 +45,9 @@ bool isSafeResourceName(const std::string& name);
 enum class LoadKind { Text, Binary, Picture, Sound };
 
 struct LoadOptions {
-  std::string id{};       ///< also found by this id (default: the address)
-  int priority = 0;       ///< higher loads first
-  double weight = 1;      ///< share of the weighted progress
+  std::string id{};   ///< also found by this id (default: the address)
+  int priority = 0;   ///< higher loads first
+  double weight = 1;  ///< share of the weighted progress
   LoadKind kind = LoadKind::Binary;
   std::size_t maxBytes = 0;  ///< the largest file taken; 0: kMaxPictureBytes for a picture, else no limit
 };

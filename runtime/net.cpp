@@ -6,7 +6,8 @@
 
 namespace rt {
 
-Reachability::Reachability(std::string url, int64_t pollMs) : url_(std::move(url)), pollMs_(std::max<int64_t>(1, pollMs)) {}
+Reachability::Reachability(std::string url, int64_t pollMs)
+    : url_(std::move(url)), pollMs_(std::max<int64_t>(1, pollMs)) {}
 
 Reachability::~Reachability() {
   *alive_ = false;

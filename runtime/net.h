@@ -34,8 +34,8 @@ std::unique_ptr<Socket> makeSocket();
 void installSocketFactory(std::function<std::unique_ptr<Socket>()> f);
 
 struct HttpResult {
-  bool ok = false;     ///< a 2xx answer arrived
-  int status = 0;      ///< HTTP status, 0 if none
+  bool ok = false;  ///< a 2xx answer arrived
+  int status = 0;   ///< HTTP status, 0 if none
   std::string body{};
   std::string error{};  ///< why it failed, for messages
 };

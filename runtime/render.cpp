@@ -65,7 +65,6 @@ QPainterPath maskPath(const DisplayObject& mask) {
   return r;
 }
 
-
 // The bounding box of the pixels in which two images of one size differ (all of b when the sizes differ).
 QRect changedArea(const QImage& a, const QImage& b) {
   if (a.size() != b.size() || a.format() != b.format()) return b.rect();
@@ -275,9 +274,7 @@ uint32_t Renderer::pixel(int x, int y) const {
   return impl_->img.pixelColor(x, y).rgba();
 }
 
-bool Renderer::savePng(const std::string& path) const {
-  return impl_->img.save(QString::fromStdString(path), "PNG");
-}
+bool Renderer::savePng(const std::string& path) const { return impl_->img.save(QString::fromStdString(path), "PNG"); }
 
 int Renderer::width() const { return impl_->img.width(); }
 int Renderer::height() const { return impl_->img.height(); }

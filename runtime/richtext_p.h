@@ -21,7 +21,7 @@ struct TextRun {
   std::string text{};
   std::optional<Color> color{};
   std::optional<double> size{};  // absolute pixel size
-  double sizeDelta = 0;        // relative to the field's size when size is unset
+  double sizeDelta = 0;          // relative to the field's size when size is unset
   bool bold = false, italic = false, underline = false;
 };
 
@@ -31,9 +31,9 @@ struct TextPara {
 };
 
 struct RichText {
-  bool ok = false;             // false: malformed, show the source as plain text
+  bool ok = false;              // false: malformed, show the source as plain text
   std::vector<TextPara> paras;  // at least one when ok
-  std::string plain;           // the text without markup, paragraphs joined by "\n"
+  std::string plain;            // the text without markup, paragraphs joined by "\n"
 };
 
 RichText parseRichText(std::string_view html);

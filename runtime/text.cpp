@@ -26,12 +26,9 @@ int imageSide(double v) { return v > 0 ? int(std::ceil(std::min(v, kMaxImageSide
 
 Qt::Alignment toQt(TextAlign a) {
   switch (a) {
-    case TextAlign::Center:
-      return Qt::AlignHCenter;
-    case TextAlign::Right:
-      return Qt::AlignRight;
-    case TextAlign::Left:
-      break;
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Left: break;
   }
   return Qt::AlignLeft;
 }

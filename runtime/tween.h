@@ -12,13 +12,26 @@ namespace rt {
 
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InStrong, OutStrong, InOutStrong,  // quintic
-  InBack, OutBack, InOutBack,
-  InBounce, OutBounce, InOutBounce,
-  InElastic, OutElastic,
-  InSine, OutSine, InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InStrong,
+  OutStrong,
+  InOutStrong,  // quintic
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  InElastic,
+  OutElastic,
+  InSine,
+  OutSine,
+  InOutSine,
 };
 
 /// The eased progress for a linear progress t in [0, 1].
@@ -32,12 +45,12 @@ struct TweenProps {
 struct TweenOptions {
   TweenProps to{};
   std::optional<TweenProps> from{};  ///< start values; else the current values
-  int64_t duration = 300;          ///< ms
-  int64_t delay = 0;               ///< ms before the start
+  int64_t duration = 300;            ///< ms
+  int64_t delay = 0;                 ///< ms before the start
   Ease ease = Ease::OutQuad;
-  int repeat = 0;                  ///< extra passes; -1 endless
-  bool yoyo = false;               ///< repeats run back and forth
-  bool visibleAtEnd = true;        ///< autoAlpha-like: hide when alpha ends at 0 if false
+  int repeat = 0;            ///< extra passes; -1 endless
+  bool yoyo = false;         ///< repeats run back and forth
+  bool visibleAtEnd = true;  ///< autoAlpha-like: hide when alpha ends at 0 if false
   std::function<void()> onStart{};
   std::function<void()> onUpdate{};
   std::function<void()> onComplete{};

@@ -8,9 +8,9 @@
 // The screens of the start-up (the loading bar, then the login screen) are tied to the start-up loader here
 // too, at the end of the file.
 
-#include "sockBusiness/ZsockBusiness.h"
 #include "ZMainUi2/ZMainUi2Controller.h"
 #include "ZMainUi2/ZMainUi2View.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 #include "ZActivity/ZActivityController.h"
 #include "ZActivity/ZActivityModel.h"
@@ -88,8 +88,6 @@
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "ZinitLoading.h"
-#include "loading/Zloading.h"
-#include "loading/ZloadingView.h"
 #include "Zitem2/ZitemModel.h"
 #include "Zitem2/ZitemOne.h"
 #include "ZloginHeroSel/ZloginHeroSelView.h"
@@ -117,6 +115,8 @@
 #include "config/ZconfigLang.h"
 #include "config/ZsrvCode.h"
 #include "data/ZserverPrototype.h"
+#include "loading/Zloading.h"
+#include "loading/ZloadingView.h"
 #include "me/ZmeController.h"
 #include "me/ZmeModel.h"
 #include "user/ZLogin.h"
@@ -312,11 +312,10 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
   route({C::GATE_REWARD}, {onFields("ZgateController::handGetGateReward",
                                     [](const Fields& f) { ZgateController::getInstance().handGetGateReward(f); })});
   // A lost gate task answers its draw: it is no longer waited for, then the dialog offers the retry.
-  route({C::GATE_FAIL},
-        {onFields("ZQuest2Controller::handGateFail",
-                  [](const Fields& f) { ZQuest2Controller::getInstance().handGateFail(f); }),
-         onFields("ZaltheticDialogModel::handGateFailMsg",
-                  [](const Fields& f) { ZaltheticDialogModel::getInstance().handGateFailMsg(f); })});
+  route({C::GATE_FAIL}, {onFields("ZQuest2Controller::handGateFail",
+                                  [](const Fields& f) { ZQuest2Controller::getInstance().handGateFail(f); }),
+                         onFields("ZaltheticDialogModel::handGateFailMsg",
+                                  [](const Fields& f) { ZaltheticDialogModel::getInstance().handGateFailMsg(f); })});
   route({C::GATE_ENTER_ASK}, {onFields("ZaltheticDialogModel::handGateAsk",
                                        [](const Fields& f) { ZaltheticDialogModel::getInstance().handGateAsk(f); })});
   route({C::FRIEND_TROOP_MSG}, {onFields("ZfriendTroopModel::initZfriendTroopModel", [](const Fields& f) {
@@ -436,9 +435,9 @@ ZsockBusiness::Table ZsockBusiness::makeTable() {
         {onFields("ZAddFriend2Controller::handAddFriendList",
                   [](const Fields& f) { ZAddFriend2Controller::getInstance().handAddFriendList(f); }),
          plain("ZAddFriend2View::enableRefresh", [] { ZAddFriend2View::getInstance().enableRefresh(); })});
-  route({C::FRIEND_SEARCH_FRIEND},
-        {onFields("ZAddFriend2Controller::handAddFriendList",
-                  [](const Fields& f) { ZAddFriend2Controller::getInstance().handAddFriendList(f); })});
+  route({C::FRIEND_SEARCH_FRIEND}, {onFields("ZAddFriend2Controller::handAddFriendList", [](const Fields& f) {
+          ZAddFriend2Controller::getInstance().handAddFriendList(f);
+        })});
   // The refresh button waits for the answer of its list; a failed one arms it again as well.
   t.errorRoutes[C::FRIEND_GET_FRIEND_LIST] = {
       plain("ZAddFriend2View::enableRefresh", [] { ZAddFriend2View::getInstance().enableRefresh(); })};
@@ -545,8 +544,7 @@ const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
        [] { ZReaveMaterial2View::getInstance().moveOut(); }, [] { ZReaveMaterial2View::getInstance().moveIn(); },
        Moves::Yes},
       {"ZReaveItem2View", [] { ZReaveItem2View::getInstance().hide(); },
-       [] { ZReaveItem2View::getInstance().moveOut(); }, [] { ZReaveItem2View::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZReaveItem2View::getInstance().moveOut(); }, [] { ZReaveItem2View::getInstance().moveIn(); }, Moves::Yes},
       // The mall screen hides through its controller's event and moves out with the recharge list's event
       // further down; on the way back it is moved in here directly. It is touched before the event so that it
       // is made at this place of the list, whoever listens to the event.
@@ -558,12 +556,12 @@ const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
        nullptr, [] { ZMall2View::getInstance().moveIn(); }, Moves::InOnly},
       {"ZMsg2View", [] { ZMsg2View::getInstance().hide(); }, [] { ZMsg2View::getInstance().moveOut(); },
        [] { ZMsg2View::getInstance().moveIn(); }, Moves::Yes},
-      {"ZSettings2View", [] { ZSettings2View::getInstance().hide(); },
-       [] { ZSettings2View::getInstance().moveOut(); }, [] { ZSettings2View::getInstance().moveIn(); }, Moves::Yes},
-      {"ZCardList2View", [] { ZCardList2View::getInstance().hide(); },
-       [] { ZCardList2View::getInstance().moveOut(); }, [] { ZCardList2View::getInstance().moveIn(); }, Moves::Yes},
-      {"ZUserInfo2View", [] { ZUserInfo2View::getInstance().hide(); },
-       [] { ZUserInfo2View::getInstance().moveOut(); }, [] { ZUserInfo2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZSettings2View", [] { ZSettings2View::getInstance().hide(); }, [] { ZSettings2View::getInstance().moveOut(); },
+       [] { ZSettings2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZCardList2View", [] { ZCardList2View::getInstance().hide(); }, [] { ZCardList2View::getInstance().moveOut(); },
+       [] { ZCardList2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZUserInfo2View", [] { ZUserInfo2View::getInstance().hide(); }, [] { ZUserInfo2View::getInstance().moveOut(); },
+       [] { ZUserInfo2View::getInstance().moveIn(); }, Moves::Yes},
       {"ZFriend2View", [] { ZFriend2View::getInstance().hide(); }, [] { ZFriend2View::getInstance().moveOut(); },
        [] { ZFriend2View::getInstance().moveIn(); }, Moves::Yes},
       {"ZChat2View", [] { ZChat2View::getInstance().hide(); }, [] { ZChat2View::getInstance().moveOut(); },
@@ -589,14 +587,12 @@ const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
       {"ZTroop2View", [] { ZTroop2View::getInstance().hide(); }, [] { ZTroop2View::getInstance().moveOut(); },
        [] { ZTroop2View::getInstance().moveIn(); }, Moves::Yes},
       {"ZgoodCardUiView", [] { ZgoodCardUiView::getInstance().hide(); },
-       [] { ZgoodCardUiView::getInstance().moveOut(); }, [] { ZgoodCardUiView::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZgoodCardUiView::getInstance().moveOut(); }, [] { ZgoodCardUiView::getInstance().moveIn(); }, Moves::Yes},
       // The recharge list: its events on the mall controller also move the mall screen.
       {"ZMall2Pay", [] { mallEvent(ZcustomEvent::MALL_HIDE_PAY); }, [] { mallEvent(ZcustomEvent::MOVE_OUT); },
        [] { mallEvent(ZcustomEvent::MOVE_IN); }, Moves::ByEvent},
       {"ZgateRewardView", [] { ZgateRewardView::getInstance().hide(); },
-       [] { ZgateRewardView::getInstance().moveOut(); }, [] { ZgateRewardView::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZgateRewardView::getInstance().moveOut(); }, [] { ZgateRewardView::getInstance().moveIn(); }, Moves::Yes},
       {"ZTroopMatch2", [] { ZTroopMatch2::getInstance().hide(); }, [] { ZTroopMatch2::getInstance().moveOut(); },
        [] { ZTroopMatch2::getInstance().moveIn(); }, Moves::Yes},
       {"ZTroop2SelectCard", [] { ZTroop2SelectCard::getInstance().hide(); },
@@ -605,26 +601,22 @@ const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
       {"ZBattlePreview2View", [] { ZBattlePreview2View::getInstance().hide(); },
        [] { ZBattlePreview2View::getInstance().moveOut(); }, [] { ZBattlePreview2View::getInstance().moveIn(); },
        Moves::Yes},
-      {"ZBattle2Result", [] { ZBattle2Result::getInstance().hide(); },
-       [] { ZBattle2Result::getInstance().moveOut(); }, [] { ZBattle2Result::getInstance().moveIn(); }, Moves::Yes},
+      {"ZBattle2Result", [] { ZBattle2Result::getInstance().hide(); }, [] { ZBattle2Result::getInstance().moveOut(); },
+       [] { ZBattle2Result::getInstance().moveIn(); }, Moves::Yes},
       {"ZAlert", [] { ZAlert::getInstance().hide(); }, [] { ZAlert::getInstance().moveOut(); },
        [] { ZAlert::getInstance().moveIn(); }, Moves::Yes},
       {"ZAddFriend2View", [] { ZAddFriend2View::getInstance().hide(); },
-       [] { ZAddFriend2View::getInstance().moveOut(); }, [] { ZAddFriend2View::getInstance().moveIn(); },
-       Moves::Yes},
-      {"ZItemUseAndBuy", [] { ZItemUseAndBuy::getInstance().hide(); },
-       [] { ZItemUseAndBuy::getInstance().moveOut(); }, [] { ZItemUseAndBuy::getInstance().moveIn(); }, Moves::Yes},
+       [] { ZAddFriend2View::getInstance().moveOut(); }, [] { ZAddFriend2View::getInstance().moveIn(); }, Moves::Yes},
+      {"ZItemUseAndBuy", [] { ZItemUseAndBuy::getInstance().hide(); }, [] { ZItemUseAndBuy::getInstance().moveOut(); },
+       [] { ZItemUseAndBuy::getInstance().moveIn(); }, Moves::Yes},
       {"ZuserUpLevelView", [] { ZuserUpLevelView::getInstance().hide(); },
-       [] { ZuserUpLevelView::getInstance().moveOut(); }, [] { ZuserUpLevelView::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZuserUpLevelView::getInstance().moveOut(); }, [] { ZuserUpLevelView::getInstance().moveIn(); }, Moves::Yes},
       {"ZmsgResponseView", [] { ZmsgResponseView::getInstance().hide(); },
-       [] { ZmsgResponseView::getInstance().moveOut(); }, [] { ZmsgResponseView::getInstance().moveIn(); },
-       Moves::Yes},
-      {"ZfriendComView", [] { ZfriendComView::getInstance().hide(); },
-       [] { ZfriendComView::getInstance().moveOut(); }, [] { ZfriendComView::getInstance().moveIn(); }, Moves::Yes},
+       [] { ZmsgResponseView::getInstance().moveOut(); }, [] { ZmsgResponseView::getInstance().moveIn(); }, Moves::Yes},
+      {"ZfriendComView", [] { ZfriendComView::getInstance().hide(); }, [] { ZfriendComView::getInstance().moveOut(); },
+       [] { ZfriendComView::getInstance().moveIn(); }, Moves::Yes},
       {"ZfriendTroopView", [] { ZfriendTroopView::getInstance().hide(); },
-       [] { ZfriendTroopView::getInstance().moveOut(); }, [] { ZfriendTroopView::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZfriendTroopView::getInstance().moveOut(); }, [] { ZfriendTroopView::getInstance().moveIn(); }, Moves::Yes},
       {"ZannouncementView", [] { ZannouncementView::getInstance().hide(); },
        [] { ZannouncementView::getInstance().moveOut(); }, [] { ZannouncementView::getInstance().moveIn(); },
        Moves::Yes},
@@ -637,15 +629,13 @@ const std::vector<ZMainUi2View::ScreenEntry>& ZMainUi2View::frameScreenList() {
        [] { ZaltheticDialogView::getInstance().moveOut(); }, [] { ZaltheticDialogView::getInstance().moveIn(); },
        Moves::Yes},
       {"ZloginRewardView", [] { ZloginRewardView::getInstance().hide(); },
-       [] { ZloginRewardView::getInstance().moveOut(); }, [] { ZloginRewardView::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZloginRewardView::getInstance().moveOut(); }, [] { ZloginRewardView::getInstance().moveIn(); }, Moves::Yes},
       {"ZrankView", [] { ZrankView::getInstance().hide(); }, [] { ZrankView::getInstance().moveOut(); },
        [] { ZrankView::getInstance().moveIn(); }, Moves::Yes},
       {"ZresSkillView", [] { ZresSkillView::getInstance().hide(); }, [] { ZresSkillView::getInstance().moveOut(); },
        [] { ZresSkillView::getInstance().moveIn(); }, Moves::Yes},
       {"ZactivitySelView", [] { ZactivitySelView::getInstance().hide(); },
-       [] { ZactivitySelView::getInstance().moveOut(); }, [] { ZactivitySelView::getInstance().moveIn(); },
-       Moves::Yes},
+       [] { ZactivitySelView::getInstance().moveOut(); }, [] { ZactivitySelView::getInstance().moveIn(); }, Moves::Yes},
       {"ZJoinLogin", [] { ZJoinLogin::getInstance().hide(); }, nullptr, nullptr, Moves::No},
       {"noticeBar", [] { ZMainUi2View::getInstance().hideNoticeBar(); }, nullptr, nullptr, Moves::WithFrame},
       {"userInfo", [] { ZMainUi2View::getInstance().hideUserInfo(); }, nullptr, nullptr, Moves::WithFrame},

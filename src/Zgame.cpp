@@ -20,8 +20,8 @@
 #include "loading/ZloadingView.h"
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
-#include "sockBusiness/ZsockBusiness.h"
 #include "runtime/world.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 
@@ -116,7 +116,8 @@ void Zgame::openPageBridge() {
                                        uint32_t code = 0;
                                        // A code that is not a decimal number names no request: nothing is sent.
                                        if (args.empty() || !parseCode(args[0], code)) return std::string();
-                                       Zsock::getSock().send(code, std::vector<std::string>(args.begin() + 1, args.end()));
+                                       Zsock::getSock().send(code,
+                                                             std::vector<std::string>(args.begin() + 1, args.end()));
                                        return std::string();
                                      }});
   Zhtml::initChkJsReady("chkJsReady", {{.fn = "pageReady", .args = {Zhtml::NULL_ARG}}});

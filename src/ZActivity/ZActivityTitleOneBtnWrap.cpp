@@ -26,4 +26,6 @@ void ZActivityTitleOneBtnWrap::setUnselect() {
   rt::child<rt::DisplayObject>(*_view, "curUnselect").setVisible(true);
 }
 
-bool ZActivityTitleOneBtnWrap::isSelected() const { return rt::child<rt::DisplayObject>(*_view, "curSelect").visible(); }
+bool ZActivityTitleOneBtnWrap::isSelected() const {
+  return rt::child<rt::DisplayObject>(*_view, "curSelect").visible();
+}

@@ -35,7 +35,8 @@ ZActivityView& ZActivityView::getInstance() {
 ZActivityView::~ZActivityView() = default;
 
 ZActivityView::ZActivityView()
-    : _view(ZArtwork::build(SYMBOL)), _titleScroll(std::make_shared<Scroll>()),
+    : _view(ZArtwork::build(SYMBOL)),
+      _titleScroll(std::make_shared<Scroll>()),
       _titleSprite(std::make_shared<rt::Container>()) {
   const ZlocTable loc = ZconfigLocation::ZCardList2View();
   const ZlocEntry& at = loc.entry("activity");

@@ -2,8 +2,8 @@
 
 #include "ZActivity/ZActivityModel.h"
 #include "ZActivity/ZactivityOneModel.h"
-#include "ZcardShowMan/ZcardShowMan.h"
 #include "ZactivitySel/ZactivitySelView.h"
+#include "ZcardShowMan/ZcardShowMan.h"
 #include "ZinitLoading.h"
 #include "common/ZArtwork.h"
 #include "common/ZTips.h"
@@ -67,7 +67,8 @@ void ZactivityOffterBoxWrap::_clkBg() {
   ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
   if (!_offer) return;
   const int table = zfield::toNumber<int>(_offer->tableType);
-  if (table != Zconfig::ACTIVITY_OFFER_REWARD_TABLE_TYPE_HERO && table != Zconfig::ACTIVITY_OFFER_REWARD_TABLE_TYPE_ITEM)
+  if (table != Zconfig::ACTIVITY_OFFER_REWARD_TABLE_TYPE_HERO &&
+      table != Zconfig::ACTIVITY_OFFER_REWARD_TABLE_TYPE_ITEM)
     return;
   if (ZActivityModel::getInstance().getSelOwn(*_offer) >= zfield::toNumber<int>(_offer->offerRewardNum)) {
     ZactivitySelView::getInstance().show(_offer);

@@ -30,9 +30,8 @@ ZBattle2Result::ZBattle2Result() : _view(ZArtwork::build(SYMBOL)) {
   _txtExp = &rt::child<rt::TextField>(root, "txtExp");
   _txtMoney = &rt::child<rt::TextField>(root, "txtMoney");
   for (rt::TextField* f : {_txtTitle, _txtDesc, _txtExp, _txtMoney}) f->mouseEnabled = false;
-  _connections += rt::child<rt::DisplayObject>(root, "btnAtkAgain").on(rt::ev::Click, [this](rt::Event&) {
-    _clkAtkAgain();
-  });
+  _connections +=
+      rt::child<rt::DisplayObject>(root, "btnAtkAgain").on(rt::ev::Click, [this](rt::Event&) { _clkAtkAgain(); });
   _connections += rt::child<rt::DisplayObject>(root, "btnClose").on(rt::ev::Click, [this](rt::Event&) {
     clickSound();
     hide();
@@ -85,10 +84,8 @@ void ZBattle2Result::_clkAtkAgain() {
   hide();
   if (type != Zconfig::BATTLE_TYPE.reaveItem && type != Zconfig::BATTLE_TYPE.reaveMaterial) return;
   newFight();
-  if (type == Zconfig::BATTLE_TYPE.reaveItem)
-    ZReaveItem2Controller::getInstance().attack();
-  else
-    ZReaveMaterial2Controller::getInstance().attack();
+  if (type == Zconfig::BATTLE_TYPE.reaveItem) ZReaveItem2Controller::getInstance().attack();
+  else ZReaveMaterial2Controller::getInstance().attack();
 }
 
 void ZBattle2Result::hide() { _view->setVisible(false); }

@@ -31,9 +31,7 @@ ZBattle2View::ZBattle2View() {
   _connections += ZBattle2Model::getInstance().on(ZBattle2Model::PLAY, [this](rt::Event&) { pk(); });
 }
 
-ZBattle2View::~ZBattle2View() {
-  _stopAll();
-}
+ZBattle2View::~ZBattle2View() { _stopAll(); }
 
 void ZBattle2View::pk() {
   if (ZSettings2View::getInstance().isBattleMovieOpen()) {
@@ -49,10 +47,8 @@ void ZBattle2View::playIt() {
   _stopAll();
   _playing = true;
   _bg->setVisible(true);
-  if (Zconfig::gameType == Zconfig::gameList.zandor)
-    _simpleMovie();
-  else
-    _cardFlight();
+  if (Zconfig::gameType == Zconfig::gameList.zandor) _simpleMovie();
+  else _cardFlight();
 }
 
 void ZBattle2View::_load(const std::string& url, std::function<void(const rt::Picture&)> arrived) {
@@ -71,10 +67,10 @@ void ZBattle2View::_simpleMovie() {
       _actors.push_back(half);
       Zconfig::gameStage()->addChild(half);
       rt::Bitmap* raw = half.get();
-      _tweens.push_back(rt::tween(half, {.to = {.x = 0.0},
-                                         .duration = SLIDE_MS,
-                                         .ease = rt::Ease::OutBounce,
-                                         .onComplete = [this, raw] { _release(raw); }}));
+      _tweens.push_back(rt::tween(
+          half, {.to = {.x = 0.0}, .duration = SLIDE_MS, .ease = rt::Ease::OutBounce, .onComplete = [this, raw] {
+                   _release(raw);
+                 }}));
     });
   };
   slide("left.png", -w / 2);
@@ -90,16 +86,22 @@ void ZBattle2View::_simpleMovie() {
     Zcommon::setStageCenter(*vs);
     std::weak_ptr<rt::Bitmap> weak = vs;
     // The fade runs towards 100, not 1: the picture is wholly opaque about 10 ms after the delay.
-    _tweens.push_back(rt::tweenValue(
-        0, 100, [weak](double a) { if (auto p = weak.lock()) p->setAlpha(std::min(a, 1.0)); },
-        {.duration = VS_FADE_MS,
-         .delay = VS_DELAY_MS,
-         .ease = rt::Ease::Linear,
-         .onStart = [weak] { if (auto p = weak.lock()) Zconfig::gameStage()->addChild(p); },
-         .onComplete = [this, weak] {
-           if (auto p = weak.lock()) _release(p.get());
-           _end();
-         }}));
+    _tweens.push_back(rt::tweenValue(0, 100,
+                                     [weak](double a) {
+                                       if (auto p = weak.lock()) p->setAlpha(std::min(a, 1.0));
+                                     },
+                                     {.duration = VS_FADE_MS,
+                                      .delay = VS_DELAY_MS,
+                                      .ease = rt::Ease::Linear,
+                                      .onStart =
+                                          [weak] {
+                                            if (auto p = weak.lock()) Zconfig::gameStage()->addChild(p);
+                                          },
+                                      .onComplete =
+                                          [this, weak] {
+                                            if (auto p = weak.lock()) _release(p.get());
+                                            _end();
+                                          }}));
   });
   _timeout = rt::scheduler().delay(SLIDE_MS + END_GRACE_MS, [this] { _end(); });
 }

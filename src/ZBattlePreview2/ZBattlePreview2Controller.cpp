@@ -22,10 +22,8 @@ void ZBattlePreview2Controller::clkOkBtn(rt::Event&) {
   const int type = ZBattlePreview2Model::getInstance().getType();
   if (type == Zconfig::BATTLE_TYPE.reaveItem || type == Zconfig::BATTLE_TYPE.reaveMaterial) {
     ZBattle2Result::getInstance().newFight();
-    if (type == Zconfig::BATTLE_TYPE.reaveItem)
-      ZReaveItem2Controller::getInstance().attack();
-    else
-      ZReaveMaterial2Controller::getInstance().attack();
+    if (type == Zconfig::BATTLE_TYPE.reaveItem) ZReaveItem2Controller::getInstance().attack();
+    else ZReaveMaterial2Controller::getInstance().attack();
   }
   ZBattlePreview2View::getInstance().hide();
 }

@@ -10,8 +10,6 @@ ZBattlePreview2Model& ZBattlePreview2Model::getInstance() {
 
 void ZBattlePreview2Model::setType(int type) {
   _type = type;
-  if (type == Zconfig::BATTLE_TYPE.reaveItem)
-    _winTips = ZconfigLang::REAVE_ITEM_TIPS;
-  else if (type == Zconfig::BATTLE_TYPE.reaveMaterial)
-    _winTips = ZconfigLang::REAVE_MATERIAL_TIPS;
+  if (type == Zconfig::BATTLE_TYPE.reaveItem) _winTips = ZconfigLang::REAVE_ITEM_TIPS;
+  else if (type == Zconfig::BATTLE_TYPE.reaveMaterial) _winTips = ZconfigLang::REAVE_MATERIAL_TIPS;
 }

@@ -52,7 +52,9 @@ ZBattlePreview2View::ZBattlePreview2View() : _view(ZArtwork::build(SYMBOL)) {
   _view->setVisible(false);
 }
 
-rt::TextField& ZBattlePreview2View::field(const std::string& name) const { return rt::child<rt::TextField>(*_view, name); }
+rt::TextField& ZBattlePreview2View::field(const std::string& name) const {
+  return rt::child<rt::TextField>(*_view, name);
+}
 
 void ZBattlePreview2View::setParams(const std::vector<std::string>& row) {
   level = zfield::numberAt<uint32_t>(row, 1);

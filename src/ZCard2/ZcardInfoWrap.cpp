@@ -8,9 +8,9 @@
 #include "ZCard2/ZcardView2.h"
 #include "ZCard2/ZoneHeroModel.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
+#include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
 #include "Zitem2/ZitemOne.h"
-#include "ZinitLoading.h"
 #include "common/ZArtwork.h"
 #include "common/ZProgressBar.h"
 #include "common/Zcommon.h"
@@ -25,7 +25,7 @@
 namespace {
 
 // The value icons, hidden together before a card's own are shown.
-constexpr const char* kValueIcons[] = {"atkImg", "atkMax",  "atkMin",    "defImg",    "defMax",
+constexpr const char* kValueIcons[] = {"atkImg", "atkMax", "atkMin",   "defImg",    "defMax",
                                        "defMin", "expImg", "moneyImg", "energyImg", "physicalImg"};
 
 // The icon of a mount's bonus kind (1 exp, 2 silver, 3 energy, 4 strength) and of a book's (1 to 6).
@@ -77,7 +77,8 @@ ZcardInfoWrap::ZcardInfoWrap() : _view(ZArtwork::build(SYMBOL)) {
   _apNum = &rt::child<rt::TextField>(root, "apNum");
   _defendIcon = &rt::child<rt::Container>(root, "defendIcon");
   _defendNum = &rt::child<rt::TextField>(*_defendIcon, "defendNum");
-  for (int k = 0; k < 5; ++k) _stars[static_cast<std::size_t>(k)] = &rt::child<rt::DisplayObject>(root, "star" + std::to_string(k + 1));
+  for (int k = 0; k < 5; ++k)
+    _stars[static_cast<std::size_t>(k)] = &rt::child<rt::DisplayObject>(root, "star" + std::to_string(k + 1));
   for (const char* icon : kValueIcons) (void)rt::child<rt::DisplayObject>(root, icon);
   auto& sidebar = rt::child<rt::Container>(root, "sidebar");
   _cardDesc = &rt::child<rt::TextField>(sidebar, "cardDesc");
@@ -140,15 +141,15 @@ void ZcardInfoWrap::changeZcardInfWrap(const std::shared_ptr<ZcardModelInterface
   _picture.reset();
   bg.setVisible(true);
   _pictureLoad.clear();
-  _pictureLoad += Zcommon::url2bitmap(card->getLargeCardImgUrl(), [this](const rt::Picture& picture,
-                                                                         const std::string&) {
-    auto& current = background(_bgIndex);
-    _clearAboveFirst(current);
-    _picture = std::make_shared<rt::Bitmap>(picture);
-    _picture->name = "largeCardImg";
-    _picture->mouseEnabled = false;
-    current.addChild(_picture);
-  });
+  _pictureLoad +=
+      Zcommon::url2bitmap(card->getLargeCardImgUrl(), [this](const rt::Picture& picture, const std::string&) {
+        auto& current = background(_bgIndex);
+        _clearAboveFirst(current);
+        _picture = std::make_shared<rt::Bitmap>(picture);
+        _picture->name = "largeCardImg";
+        _picture->mouseEnabled = false;
+        current.addChild(_picture);
+      });
 
   for (int k = 1;; ++k) {
     auto* icon = rt::findByName(*_view, "camp" + std::to_string(k));
@@ -179,9 +180,7 @@ void ZcardInfoWrap::changeZcardInfWrap(const std::shared_ptr<ZcardModelInterface
       _apNum->setVisible(true);
       show("atkImg");
       break;
-    case Zconfig::CARD_TYPE_DEFEND_WEAPON:
-      _showDefendIcon(_iconLeft);
-      break;
+    case Zconfig::CARD_TYPE_DEFEND_WEAPON: _showDefendIcon(_iconLeft); break;
     case Zconfig::CARD_TYPE_HORSE:
       _apNum->setVisible(true);
       row = ZitemPrototype::getObj(card->getPrototypeId());
@@ -192,8 +191,7 @@ void ZcardInfoWrap::changeZcardInfWrap(const std::shared_ptr<ZcardModelInterface
       row = ZitemPrototype::getObj(card->getPrototypeId());
       show(row ? bookIcon(row->skyBookType) : nullptr);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

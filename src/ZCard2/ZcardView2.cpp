@@ -27,10 +27,10 @@
 namespace {
 
 // Every optional child; showCard hides them all before it shows those of the show type.
-constexpr const char* kOptional[] = {"weiboBtn",         "closeRightDown",     "closeCenter",    "zhenLook",
-                                     "moLook",           "shenLook",           "yuanLook",       "rewardDesc",
-                                     "trainBtn",         "turnBtn",            "desc",           "troopVsBtn",
-                                     "reaveMaterialBtn", "troopHeroChangeBtn", "troopItemOffBtn"};
+constexpr const char* kOptional[] = {
+    "weiboBtn", "closeRightDown", "closeCenter",      "zhenLook",           "moLook",
+    "shenLook", "yuanLook",       "rewardDesc",       "trainBtn",           "turnBtn",
+    "desc",     "troopVsBtn",     "reaveMaterialBtn", "troopHeroChangeBtn", "troopItemOffBtn"};
 
 constexpr const char* kSharePath = "/share/share.php";
 constexpr const char* kShareTitleKey = "SNS_GET_CARD";
@@ -73,13 +73,16 @@ ZcardView2::ZcardView2() : _view(ZArtwork::build(SYMBOL)), _face(std::make_uniqu
 }
 
 void ZcardView2::_onDown(const char* name, void (ZcardView2::*handler)(), bool clickSound) {
-  _connections += rt::child<rt::DisplayObject>(*_view, name).on(rt::ev::MouseDown, [this, handler, clickSound](rt::Event&) {
-    if (clickSound) ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
-    (this->*handler)();
-  });
+  _connections +=
+      rt::child<rt::DisplayObject>(*_view, name).on(rt::ev::MouseDown, [this, handler, clickSound](rt::Event&) {
+        if (clickSound) ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
+        (this->*handler)();
+      });
 }
 
-void ZcardView2::_show(const char* name, bool visible) { rt::child<rt::DisplayObject>(*_view, name).setVisible(visible); }
+void ZcardView2::_show(const char* name, bool visible) {
+  rt::child<rt::DisplayObject>(*_view, name).setVisible(visible);
+}
 
 void ZcardView2::showCard(const std::shared_ptr<ZcardModelInterface>& card, int showType) {
   if (!card) return;
@@ -135,8 +138,7 @@ void ZcardView2::showCard(const std::shared_ptr<ZcardModelInterface>& card, int 
       _show("troopItemOffBtn");
       _showTrainOrTurn();
       break;
-    default:
-      break;
+    default: break;
   }
   rt::child<rt::TextField>(root, "equipInfo").setText(card->getEquipInfo());
   _face->initZcardInfoWrap(card);
@@ -148,9 +150,7 @@ void ZcardView2::showCard(const std::shared_ptr<ZcardModelInterface>& card, int 
 void ZcardView2::_showListChildren() {
   switch (_card ? _card->getStarLv() : 0) {
     case 1:
-    case 2:
-      _show("closeCenter");
-      break;
+    case 2: _show("closeCenter"); break;
     case 3:
       _show("closeRightDown");
       _show("zhenLook");
@@ -163,14 +163,11 @@ void ZcardView2::_showListChildren() {
       _show("closeRightDown");
       _show("shenLook");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-void ZcardView2::_showTrainOrTurn() {
-  _show(zcard::isTurnable(*_card) ? "turnBtn" : "trainBtn");
-}
+void ZcardView2::_showTrainOrTurn() { _show(zcard::isTurnable(*_card) ? "turnBtn" : "trainBtn"); }
 
 void ZcardView2::hide() { _view->setVisible(false); }
 
@@ -277,7 +274,6 @@ std::string ZcardView2::shareUrl(const ZcardModelInterface& card) {
   for (std::size_t at = title.find("{0}"); at != std::string::npos; at = title.find("{0}", at + name.size()))
     title.replace(at, 3, name);
   const auto& link = Zconfig::shareLink;
-  return link.page + kSharePath + "?url=" + link.url + "&title=" + encodeURI(title) +
-         "&pic=" + Zconfig::CDN_PREFIX() + card.getLargeCardImgUrl() + "&appkey=" + link.appkey +
-         "&ralateUid=" + link.ralateUid;
+  return link.page + kSharePath + "?url=" + link.url + "&title=" + encodeURI(title) + "&pic=" + Zconfig::CDN_PREFIX() +
+         card.getLargeCardImgUrl() + "&appkey=" + link.appkey + "&ralateUid=" + link.ralateUid;
 }

@@ -214,12 +214,9 @@ std::string ZoneHeroModel::getLevelShow() const {
 
 std::string ZoneHeroModel::getHtmlName() const {
   const char* color = ZconfigColor::CARD_DEFAULT_COLOR;
-  if (_turnName == TURN_ZHEN)
-    color = ZconfigColor::CARD_ZHEN_COLOR;
-  else if (_turnName == TURN_MO)
-    color = ZconfigColor::CARD_MO_COLOR;
-  else if (_turnName == TURN_SHEN)
-    color = ZconfigColor::CARD_SHEND_COLOR;
+  if (_turnName == TURN_ZHEN) color = ZconfigColor::CARD_ZHEN_COLOR;
+  else if (_turnName == TURN_MO) color = ZconfigColor::CARD_MO_COLOR;
+  else if (_turnName == TURN_SHEN) color = ZconfigColor::CARD_SHEND_COLOR;
   return ZstringSplit::getColorHtmlText(getName(), color);
 }
 

@@ -27,8 +27,7 @@ int ZcardListModelOne::_starOf(const std::string& id) const {
       const auto* item = ZitemPrototype::getObj(n);
       return item ? int(item->starId) : 0;
     }
-    default:
-      return 1;
+    default: return 1;
   }
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ZHome2/ZHome2View.h"
-#include "ZinitLoading.h"
 #include "Zfilter2/ZfilterModel.h"
 #include "Zfilter2/ZfilterView.h"
+#include "ZinitLoading.h"
 #include "common/ZArtwork.h"
 #include "common/ZProcessing.h"
 #include "common/Zshow.h"
@@ -67,8 +67,7 @@ ZcardSelectNew2View::ZcardSelectNew2View() : _view(ZArtwork::build(SYMBOL)) {
   _content = std::make_shared<rt::Container>();
   _content->name = "myCardsListContent";
   const auto spot = ZconfigLocation::ZcardSelectNew2View().entry("scrollpanel");
-  Zshow::setScrollPane(*_scroll, _content, spot.x, spot.y, rowWidth, PAGE_ROWS * _rowHeight + 0.001,
-                       Zshow::Paging::On);
+  Zshow::setScrollPane(*_scroll, _content, spot.x, spot.y, rowWidth, PAGE_ROWS * _rowHeight + 0.001, Zshow::Paging::On);
   _scroll->setOnePateNum(PAGE_ROWS);
   _scroll->setPageLastCallBack([this] { _nextBatch(); });
   _view->addChild(_scroll);

@@ -55,10 +55,11 @@ ZChat2View::ZChat2View() : _view(ZArtwork::build(SYMBOL)) {
 
   _view->setVisible(false);
   _frontUi->setVisible(false);
-  _connections += _backBtn->on(rt::ev::MouseDown,
-                               [](rt::Event& e) { ZMainUi2Controller::getInstance().clkHomeBtn(&e); });
+  _connections +=
+      _backBtn->on(rt::ev::MouseDown, [](rt::Event& e) { ZMainUi2Controller::getInstance().clkHomeBtn(&e); });
   _connections += _sendBtn->on(rt::ev::MouseDown, [this](rt::Event&) { _clickSendBtn(); });
-  _connections += ZMall2Model::getInstance().on(ZcustomEvent::MALL_GOOD_NUM_CHG, [this](rt::Event&) { _writeTrumpets(); });
+  _connections +=
+      ZMall2Model::getInstance().on(ZcustomEvent::MALL_GOOD_NUM_CHG, [this](rt::Event&) { _writeTrumpets(); });
   _writeTrumpets();
 }
 
@@ -178,7 +179,8 @@ void ZChat2View::showAndMove(const std::string& text) {
   }
   ZchatTextfield::showChatLine(*banner, text, MAX_BANNER_WIDTH);
 
-  rt::Container* top = Zconfig::realStage ? static_cast<rt::Container*>(Zconfig::realStage) : Zconfig::gameStage().get();
+  rt::Container* top =
+      Zconfig::realStage ? static_cast<rt::Container*>(Zconfig::realStage) : Zconfig::gameStage().get();
   top->addChild(banner);
   const auto& menu = ZMainUi2View::getInstance().moduleMenu.view;
   const double menuHeight = menu ? menu->height() : 0;

@@ -4,8 +4,8 @@
 // Chat lines are written by other players. They are shown through the safe rich-text subset with font sizes
 // capped (Zmsg2Text, as the message screens show mail), and on one line only: line breaks become spaces, and a
 // line whose markup still breaks it into several shows its plain text on one line instead, so a line can never
-// grow over the list, the input or another screen. A line wider than its room is cut at the edge of its box, which also bounds the memory a long
-// line takes.
+// grow over the list, the input or another screen. A line wider than its room is cut at the edge of its box, which also
+// bounds the memory a long line takes.
 
 #include <memory>
 #include <string>

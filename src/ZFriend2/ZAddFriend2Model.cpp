@@ -16,8 +16,8 @@ void ZAddFriend2Model::initZAddFriend2Model(const std::vector<std::string>& fiel
   for (std::size_t i = 1; i < fields.size(); ++i) {
     auto one = std::make_shared<ZaddFriend2ModelOne>();
     one->initZaddFriend2ModelOne(zfield::split(fields[i], Zconfig::SAPERATOR.level_2));
-    const auto same = std::find_if(list.begin(), list.end(),
-                                   [&](const auto& other) { return other->getPuid() == one->getPuid(); });
+    const auto same =
+        std::find_if(list.begin(), list.end(), [&](const auto& other) { return other->getPuid() == one->getPuid(); });
     if (same != list.end()) *same = std::move(one);
     else list.push_back(std::move(one));
   }

@@ -46,7 +46,8 @@ ZAddFriend2View::ZAddFriend2View() : _view(ZArtwork::build(SYMBOL)) {
   Zshow::setScrollPane(*_scroll, _content, panel.x, panel.y, _rowWidth - 1, panel.height, Zshow::Paging::Off);
   _view->addChild(_scroll);
 
-  _connections += _btnBack->on(rt::ev::MouseDown, [](rt::Event& e) { ZFriend2Controller::getInstance().clkFriendBtn(&e); });
+  _connections +=
+      _btnBack->on(rt::ev::MouseDown, [](rt::Event& e) { ZFriend2Controller::getInstance().clkFriendBtn(&e); });
   _connections += _searchBtn->on(rt::ev::MouseDown, [this](rt::Event&) { _clickSearchBtn(); });
   _connections += _btnRefresh->on(rt::ev::MouseDown, [this](rt::Event&) { _clickRefreshBtn(); });
 }

@@ -40,8 +40,8 @@ ZFriend2View::ZFriend2View() : _view(ZArtwork::build(SYMBOL)) {
   _view->setVisible(false);
   _frontUi->setVisible(false);
   _view->addChild(_scroll);
-  _connections += _btnAddFriend->on(rt::ev::MouseDown,
-                                    [](rt::Event& e) { ZFriend2Controller::getInstance().clkAddFriendBtn(&e); });
+  _connections +=
+      _btnAddFriend->on(rt::ev::MouseDown, [](rt::Event& e) { ZFriend2Controller::getInstance().clkAddFriendBtn(&e); });
 }
 
 ZFriend2View::~ZFriend2View() = default;

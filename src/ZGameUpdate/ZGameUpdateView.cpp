@@ -32,7 +32,8 @@ ZGameUpdateView::ZGameUpdateView() : _view(ZArtwork::build(SYMBOL)) {
   _view->setPos((Zconfig::width - _view->width()) / 2, (Zconfig::height - _view->height()) / 2);
 
   // Neither button plays a sound.
-  _connections += _btnUpdate->on(rt::ev::MouseDown, [](rt::Event&) { ZGameUpdateController::getInstance().goToUpdate(); });
+  _connections +=
+      _btnUpdate->on(rt::ev::MouseDown, [](rt::Event&) { ZGameUpdateController::getInstance().goToUpdate(); });
   _connections +=
       _btnNoUpdate->on(rt::ev::MouseDown, [](rt::Event&) { ZGameUpdateController::getInstance().hideUpdateView(); });
 }

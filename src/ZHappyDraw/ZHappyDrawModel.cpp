@@ -18,7 +18,9 @@ ZHappyDrawOneModel ZHappyDrawOneModel::fromText(const std::string& text) {
 }
 
 ZHappyDrawModel::ZHappyDrawModel(ZHappyDrawCodes codes)
-    : drawCode(codes.draw), boardCode(codes.board), strCostLang(std::move(codes.strCostLang)),
+    : drawCode(codes.draw),
+      boardCode(codes.board),
+      strCostLang(std::move(codes.strCostLang)),
       random(std::random_device{}()) {}
 
 void ZHappyDrawModel::init(int freeDrawNum, int cost, const std::string& cards) {

@@ -10,8 +10,8 @@
 #include "runtime/events.h"
 
 struct ZHappyDrawCodes {
-  unsigned draw = 0;   ///< the code of one draw
-  unsigned board = 0;  ///< the code that asks for a new board
+  unsigned draw = 0;        ///< the code of one draw
+  unsigned board = 0;       ///< the code that asks for a new board
   std::string strCostLang;  ///< the cost text, "{0}" standing for the price
 };
 

@@ -7,9 +7,9 @@
 #include "ZMainUi2/ZMainUi2Model.h"
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZReaveItem2/ZReaveItem2View.h"
+#include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
-#include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZUserInfo2/ZUserInfo2View.h"
 #include "ZinitLoading.h"
@@ -52,8 +52,8 @@ ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
 
   const HomeActions& open = homeActions();
   auto onDown = [&](const char* name, std::function<void()> handler) {
-    _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown,
-                                                               [h = std::move(handler)](rt::Event&) { h(); });
+    _connections +=
+        rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown, [h = std::move(handler)](rt::Event&) { h(); });
   };
   onDown("btnInstance", open.gates);
   open.madeWithHome();
@@ -70,10 +70,10 @@ ZHome2View::ZHome2View() : _view(ZArtwork::build(SYMBOL)) {
   onDown("btnChat", open.chat);
   onDown("btnSetting", open.settings);
   // The message button alone waits for a whole click.
-  _connections += rt::child<rt::DisplayObject>(root, "btnMsg").on(rt::ev::Click,
-                                                                  [messages = open.messages](rt::Event& e) {
-                                                                    messages(&e);
-                                                                  });
+  _connections +=
+      rt::child<rt::DisplayObject>(root, "btnMsg").on(rt::ev::Click, [messages = open.messages](rt::Event& e) {
+        messages(&e);
+      });
 
   newMsgNumBg->setVisible(false);
 }

@@ -6,7 +6,7 @@
 namespace rt {
 class Container;
 class Event;
-}
+}  // namespace rt
 
 class ZMainUi2Controller {
  public:

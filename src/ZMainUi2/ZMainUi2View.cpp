@@ -38,8 +38,8 @@ std::string fraction(A a, B b) {
 double share(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 std::shared_ptr<ZProgressBar> makeBar(const std::string& symbol) {
-  auto bar = std::make_shared<ZProgressBar>(ZArtwork::build(symbol + "ProgressFront"),
-                                            ZArtwork::build(symbol + "ProgressBg"));
+  auto bar =
+      std::make_shared<ZProgressBar>(ZArtwork::build(symbol + "ProgressFront"), ZArtwork::build(symbol + "ProgressBg"));
   bar->name = symbol + "Bar";
   bar->mouseChildren = false;
   return bar;
@@ -189,8 +189,9 @@ void ZMainUi2View::moveIn() {
 void ZMainUi2View::_noticeBarMoveOut() {
   if (_noticeBar->x() >= OFFSET) return;
   _noticeBarX = _noticeBar->x();
-  rt::DisplayObject* parts[] = {_noticeBar, _mainUiBorder, moduleMenu.view.get(), _mainUibg.get(), _userInfo,
-                                _userInfoFg, _view.get(), ZinitLoading::getInstance().gameBgBm.get()};
+  rt::DisplayObject* parts[] = {
+      _noticeBar, _mainUiBorder, moduleMenu.view.get(), _mainUibg.get(),
+      _userInfo,  _userInfoFg,   _view.get(),           ZinitLoading::getInstance().gameBgBm.get()};
   for (auto* part : parts)
     if (part) part->setX(part->x() + OFFSET);
 }
@@ -198,8 +199,13 @@ void ZMainUi2View::_noticeBarMoveOut() {
 void ZMainUi2View::_noticeBarMoveIn() {
   if (_noticeBar->x() < OFFSET) return;
   _noticeBar->setX(_noticeBarX);
-  rt::DisplayObject* parts[] = {_mainUiBorder, moduleMenu.view.get(), _mainUibg.get(), _userInfo, _userInfoFg,
-                                _view.get(), ZinitLoading::getInstance().gameBgBm.get()};
+  rt::DisplayObject* parts[] = {_mainUiBorder,
+                                moduleMenu.view.get(),
+                                _mainUibg.get(),
+                                _userInfo,
+                                _userInfoFg,
+                                _view.get(),
+                                ZinitLoading::getInstance().gameBgBm.get()};
   for (auto* part : parts)
     if (part) part->setX(part->x() - OFFSET);
 }

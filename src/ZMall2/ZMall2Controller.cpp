@@ -22,8 +22,8 @@
 #include "data/ZorderPrototype.h"
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
-#include "sockBusiness/ZsockBusiness.h"
 #include "runtime/world.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 

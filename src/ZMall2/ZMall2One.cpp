@@ -3,8 +3,8 @@
 #include "ZConfirm2/ZConfirm2View.h"
 #include "ZMall2/ZMall2Model.h"
 #include "ZcustomEvent2/ZcustomEvent.h"
-#include "ZinitLoading.h"
 #include "Zgood/ZgoodCardUiView.h"
+#include "ZinitLoading.h"
 #include "common/ZArtwork.h"
 #include "common/Zcommon.h"
 #include "common/Zsock.h"
@@ -82,10 +82,8 @@ void ZMall2One::draw() {
 }
 
 void ZMall2One::setGoodNum(int num) {
-  if (num > 0)
-    Zcommon::setSimBtnEnable(*_groupUse);
-  else
-    Zcommon::setSimBtnDisable(*_groupUse);
+  if (num > 0) Zcommon::setSimBtnEnable(*_groupUse);
+  else Zcommon::setSimBtnDisable(*_groupUse);
   _goodNum->setText(std::to_string(num));
 }
 

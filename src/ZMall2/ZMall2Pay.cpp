@@ -16,9 +16,8 @@ ZMall2Pay& ZMall2Pay::getInstance() {
 
 ZMall2Pay::ZMall2Pay() : _view(ZArtwork::build(SYMBOL)) {
   _view->setVisible(false);
-  _connections += rt::child<rt::DisplayObject>(*_view, "btnClose").on(rt::ev::Click, [this](rt::Event&) {
-    _clkCloseBtn();
-  });
+  _connections +=
+      rt::child<rt::DisplayObject>(*_view, "btnClose").on(rt::ev::Click, [this](rt::Event&) { _clkCloseBtn(); });
 
   _content = std::make_shared<rt::Container>();
   double rowWidth = 0;

@@ -27,10 +27,8 @@ ZMall2PayOne::ZMall2PayOne() : _view(ZArtwork::build(SYMBOL)) {
   _rmbTxt = text("rmbTxt");
   text("monetaryUnit")->setText(Zconfig::monetaryUnit());
   rt::TextField* unitName = text("unitName");
-  if (Zconfig::platformId == ZconfigGame::platform.nd.id)
-    unitName->setText(ZconfigLang::MALL_91_UNIT);
-  else
-    unitName->removeFromParent();
+  if (Zconfig::platformId == ZconfigGame::platform.nd.id) unitName->setText(ZconfigLang::MALL_91_UNIT);
+  else unitName->removeFromParent();
   _connections += part("btnBuy").on(rt::ev::Click, [this](rt::Event&) { clkBuyBtn(); });
 }
 
@@ -75,11 +73,7 @@ void ZMall2PayOne::clkBuyBtn() {
       ZProcessing::getInstance().show();
       Zsock::getSock().send(ZsrvCode::MALL_ORDER_CREATE, {orderId});
       break;
-    case PayPath::WebShop:
-      (void)ZMall2Controller::getInstance().openWebShop();
-      break;
-    case PayPath::None:
-      ZTips::getInstance().showCustomMsg(RECHARGE_NOT_AVAILABLE);
-      break;
+    case PayPath::WebShop: (void)ZMall2Controller::getInstance().openWebShop(); break;
+    case PayPath::None: ZTips::getInstance().showCustomMsg(RECHARGE_NOT_AVAILABLE); break;
   }
 }

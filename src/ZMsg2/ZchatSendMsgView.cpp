@@ -44,9 +44,7 @@ void ZchatSendMsgView::show() {
       _nameText->setText(ZconfigLang::ZCHAT_MSG_FRIEND_REQUEST_TITLE);
       _msg->setText(ZconfigLang::ZCHAT_MSG_FRIEND_REQUEST_CONTENT);
       break;
-    default:
-      _msg->setText("");
-      break;
+    default: _msg->setText(""); break;
   }
   _view->setVisible(true);
   Zconfig::gameStage()->addChild(_view);
@@ -75,12 +73,8 @@ void ZchatSendMsgView::_clickSendBtn() {
   const std::string text = Zsock::removeSeparators(typed);
   auto& sock = Zsock::getSock();
   switch (_type) {
-    case SEND_MSG_TO_FRIEND:
-      sock.send(ZsrvCode::FRIEND_SEND_CHAT_MSG, {std::to_string(_puid), text});
-      break;
-    case ADD_FRIEND_MSG:
-      sock.send(ZsrvCode::FRIEND_ADD_FRIEND, {std::to_string(_puid), text});
-      break;
+    case SEND_MSG_TO_FRIEND: sock.send(ZsrvCode::FRIEND_SEND_CHAT_MSG, {std::to_string(_puid), text}); break;
+    case ADD_FRIEND_MSG: sock.send(ZsrvCode::FRIEND_ADD_FRIEND, {std::to_string(_puid), text}); break;
     default:
       sock.send(ZsrvCode::MSG_REPONSE_MSG, {std::to_string(_msgId), text});
       ZmsgResponseView::getInstance().deleteResponseMsg();

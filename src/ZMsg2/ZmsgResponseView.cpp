@@ -2,8 +2,8 @@
 
 #include "ZMsg2/ZMsg2Model.h"
 #include "ZMsg2/ZMsg2View.h"
-#include "ZMsg2/Zmsg2Text.h"
 #include "ZMsg2/ZchatSendMsgView.h"
+#include "ZMsg2/Zmsg2Text.h"
 #include "ZinitLoading.h"
 #include "common/ZArtwork.h"
 #include "common/Zsock.h"
@@ -21,10 +21,8 @@ bool isBeatBackType(int type) {
     case Zconfig::MSG_TYPE_BEEN_REAVE_FAIL:
     case Zconfig::MSG_TYPE_BEEN_REAVE_MATERIAL_FAIL:
     case Zconfig::MSG_TYPE_BEEN_REAVE_MATERIAL_LUCK:
-    case Zconfig::MSG_TYPE_ATTACK_FAIL:
-      return true;
-    default:
-      return false;
+    case Zconfig::MSG_TYPE_ATTACK_FAIL: return true;
+    default: return false;
   }
 }
 

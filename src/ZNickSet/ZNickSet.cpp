@@ -39,8 +39,7 @@ ZNickSet& ZNickSet::getInstance() {
 
 ZNickSet::ZNickSet() : _view(ZArtwork::build(SYMBOL)) {
   _view->setVisible(false);
-  _connections +=
-      rt::child<rt::DisplayObject>(*_view, "btnOk").on(rt::ev::Click, [this](rt::Event&) { _clkOkBtn(); });
+  _connections += rt::child<rt::DisplayObject>(*_view, "btnOk").on(rt::ev::Click, [this](rt::Event&) { _clkOkBtn(); });
 }
 
 void ZNickSet::show() {

@@ -1,7 +1,6 @@
 #include "ZProductStore/ZProductStoreModel.h"
 #include "runtime/world.h"
 
-
 ZProductStoreModel& ZProductStoreModel::getInstance() {
   return rt::World::single<ZProductStoreModel>([] { return new ZProductStoreModel(); });
 }
@@ -12,9 +11,7 @@ void ZProductStoreModel::initProductList() {
 }
 
 void ZProductStoreModel::buy(const ZorderPrototype* option, std::string orderSerial) {
-  if (option)
-    _lastOption = *option;
-  else
-    _lastOption.reset();
+  if (option) _lastOption = *option;
+  else _lastOption.reset();
   _orderSerial = std::move(orderSerial);
 }

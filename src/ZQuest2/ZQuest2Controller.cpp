@@ -13,9 +13,9 @@
 #include "ZQuest2/ZQuest2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
-#include "ZgateReward/ZgateRewardView.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zgate2Task/Zgate2TaskOne.h"
+#include "ZgateReward/ZgateRewardView.h"
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "ZinitLoading.h"
@@ -26,8 +26,8 @@
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
 #include "data/ZgateTaskPrototype.h"
-#include "runtime/net.h"
 #include "me/ZmeModel.h"
+#include "runtime/net.h"
 #include "runtime/world.h"
 
 namespace {
@@ -136,12 +136,8 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
   int extraExp = 0;
   int extraSilver = 0;
   switch (rewardType) {
-    case Zconfig::TASK_REWARD_EXP:
-      extraExp = zfield::numberAt<int>(reward, 1);
-      break;
-    case Zconfig::TASK_REWARD_SILVER:
-      extraSilver = zfield::numberAt<int>(reward, 1);
-      break;
+    case Zconfig::TASK_REWARD_EXP: extraExp = zfield::numberAt<int>(reward, 1); break;
+    case Zconfig::TASK_REWARD_SILVER: extraSilver = zfield::numberAt<int>(reward, 1); break;
     case Zconfig::TASK_REWARD_HERO: {
       ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_GET_REWARDS);
       auto& heroes = ZheroCardModel2::getInstance();
@@ -178,8 +174,7 @@ void ZQuest2Controller::_handleSuccess(const Fields& fields) {
       dialog.show();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 
   if (rewardType == Zconfig::TASK_REWARD_EXP || rewardType == Zconfig::TASK_REWARD_SILVER ||

@@ -30,7 +30,6 @@ namespace {
 
 constexpr uint32_t DONE = 100;
 
-
 }  // namespace
 
 ZQuest2One::ZQuest2One() : _view(ZArtwork::build(SYMBOL)) {
@@ -62,7 +61,8 @@ ZQuest2One::ZQuest2One() : _view(ZArtwork::build(SYMBOL)) {
   finishBar->mouseChildren = false;
   _view->addChild(finishBar);
 
-  _countDown = std::make_unique<ZcountDown>(0, _gateCoolTime, ZcountDown::Hooks{.onFinish = [this] { _coolTimeEnd(); }});
+  _countDown =
+      std::make_unique<ZcountDown>(0, _gateCoolTime, ZcountDown::Hooks{.onFinish = [this] { _coolTimeEnd(); }});
   _pictureTimer = std::make_unique<rt::Timer>(PICTURE_MS, PICTURE_STEPS);
   _connections += _pictureTimer->on(rt::ev::Timer, [this](rt::Event&) { _changeBoxPicture(); });
   // The draw starts on the press itself, and plays its own sound in place of the click.
@@ -105,8 +105,7 @@ void ZQuest2One::initZQuest2One(const ZgateTaskPrototype& record, const Slot& sl
 
 void ZQuest2One::_fillCommon(const Slot& slot, uint32_t progress) {
   isLast = slot.isLast;
-  _questSn->setText(std::to_string(slot.id) + "-" + std::to_string(slot.chapterId) + "-" +
-                    std::to_string(slot.taskId));
+  _questSn->setText(std::to_string(slot.id) + "-" + std::to_string(slot.chapterId) + "-" + std::to_string(slot.taskId));
   _view->setY(PANEL_HEIGHT * (double(slot.taskId) - 1));
   Zcommon::setCompLoaction(*finishBar, "finishBar", ZconfigLocation::QUEST());
   setFinishRate(progress);
@@ -140,10 +139,8 @@ uint32_t ZQuest2One::_gateExpire() const {
 }
 
 void ZQuest2One::_setBtnOn(bool on) {
-  if (on)
-    Zcommon::setSimBtnEnable(*btnLuckyDraw);
-  else
-    Zcommon::setSimBtnDisable(*btnLuckyDraw);
+  if (on) Zcommon::setSimBtnEnable(*btnLuckyDraw);
+  else Zcommon::setSimBtnDisable(*btnLuckyDraw);
 }
 
 void ZQuest2One::setTaskBtnShow() {

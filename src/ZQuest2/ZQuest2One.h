@@ -39,10 +39,10 @@ class ZQuest2One {
 
   /// Where a panel stands in its ladder.
   struct Slot {
-    uint32_t id = 0;         ///< battle id (quest mode) or gate id (gate mode)
+    uint32_t id = 0;  ///< battle id (quest mode) or gate id (gate mode)
     uint32_t chapterId = 0;
-    uint32_t taskId = 0;     ///< 1 to 5
-    bool isLast = false;     ///< the chapter has no task after this one
+    uint32_t taskId = 0;  ///< 1 to 5
+    bool isLast = false;  ///< the chapter has no task after this one
   };
 
   ZQuest2One();

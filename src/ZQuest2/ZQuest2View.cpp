@@ -27,8 +27,6 @@
 
 namespace {
 
-
-
 // Fills panels 1, 2, ... for as long as the chapter's records hold the task number.
 template <class Pool, class Fill>
 int fillPanels(const Pool* records, Fill fill) {
@@ -77,8 +75,9 @@ ZQuest2View::ZQuest2View() : tasKOrGate(Zconfig::TASK_QUEST_TYPE), _view(ZArtwor
     questPanelList.emplace(k, std::move(panel));
   }
 
-  _connections += rt::child<rt::DisplayObject>(root, "battleNameBtn")
-                      .on(rt::ev::MouseDown, [](rt::Event& e) { ZgateView::getInstance().backZgateView(&e); });
+  _connections += rt::child<rt::DisplayObject>(root, "battleNameBtn").on(rt::ev::MouseDown, [](rt::Event& e) {
+    ZgateView::getInstance().backZgateView(&e);
+  });
   _connections += Zgate2TaskModel::getInstance().on(Zgate2TaskModel::TASK_CHANGE, [this](rt::Event& e) {
     auto* changed = dynamic_cast<Zgate2TaskModel::TaskEvent*>(&e);
     if (!changed) return;
@@ -107,23 +106,20 @@ void ZQuest2View::initQuestList(int taskType, int gateId) {
     const auto* record = ZbattlePrototype::getBattlePrototype(battle);
     _questBattleName->setText(record ? record->battleName : "");
     _buildChapterStrip(taskType, battle, chapter);
-    filled = fillPanels(ZtaskPrototype::getQuestList(battle, chapter),
-                        [&](int k, const ZtaskPrototype& r, bool last) {
-                          questPanelList.at(k)->initZQuest2One(
-                              r, {.id = battle, .chapterId = chapter, .taskId = uint32_t(k), .isLast = last});
-                        });
+    filled = fillPanels(ZtaskPrototype::getQuestList(battle, chapter), [&](int k, const ZtaskPrototype& r, bool last) {
+      questPanelList.at(k)->initZQuest2One(r,
+                                           {.id = battle, .chapterId = chapter, .taskId = uint32_t(k), .isLast = last});
+    });
   } else {
     const int chapter = Zgate2TaskModel::getInstance().getNowChapter(gateId);
     const auto* record = ZgatePrototype::getZgatePrototype(gateId);
     _questBattleName->setText(record ? record->gateName : "");
     _buildChapterStrip(taskType, uint32_t(gateId), uint32_t(chapter));
-    filled = fillPanels(ZgateTaskPrototype::getGateTaskList(gateId, chapter),
-                        [&](int k, const ZgateTaskPrototype& r, bool last) {
-                          questPanelList.at(k)->initZQuest2One(r, {.id = uint32_t(gateId),
-                                                                   .chapterId = uint32_t(chapter),
-                                                                   .taskId = uint32_t(k),
-                                                                   .isLast = last});
-                        });
+    filled = fillPanels(
+        ZgateTaskPrototype::getGateTaskList(gateId, chapter), [&](int k, const ZgateTaskPrototype& r, bool last) {
+          questPanelList.at(k)->initZQuest2One(
+              r, {.id = uint32_t(gateId), .chapterId = uint32_t(chapter), .taskId = uint32_t(k), .isLast = last});
+        });
   }
   // Panels beyond the chapter's last task would show another chapter's task: they are hidden, and leave the
   // list, so that it does not scroll on into empty space.
@@ -131,10 +127,8 @@ void ZQuest2View::initQuestList(int taskType, int gateId) {
   for (const auto& [k, panel] : questPanelList) {
     const auto& v = panel->view();
     v->setVisible(k <= filled);
-    if (k > filled)
-      v->removeFromParent();
-    else if (v->parent() != _questContent.get())
-      _questContent->addChild(v);
+    if (k > filled) v->removeFromParent();
+    else if (v->parent() != _questContent.get()) _questContent->addChild(v);
     panel->showModePictures(taskType);
   }
   questScroll->update();
@@ -189,9 +183,7 @@ ZQuest2One* ZQuest2View::panelShowing(int kind, uint32_t id, uint32_t chapterId,
   return panel;
 }
 
-double ZQuest2View::scrollLimit() const {
-  return std::max(0.0, ZQuest2One::PANEL_HEIGHT * _filled - _listHeight);
-}
+double ZQuest2View::scrollLimit() const { return std::max(0.0, ZQuest2One::PANEL_HEIGHT * _filled - _listHeight); }
 
 ZQuest2One* ZQuest2View::getZQuest2One(int taskId) const {
   const auto it = questPanelList.find(taskId);

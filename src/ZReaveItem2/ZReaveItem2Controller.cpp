@@ -45,8 +45,8 @@ ZReaveItem2Controller& ZReaveItem2Controller::getInstance() {
 }
 
 ZReaveItem2Controller::ZReaveItem2Controller() {
-  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
-                                                  [this](rt::Event&) { clearModelData(); });
+  _connections +=
+      ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR, [this](rt::Event&) { clearModelData(); });
 }
 
 void ZReaveItem2Controller::handleList(const std::vector<std::string>& fields, ListKind kind) {

@@ -5,8 +5,7 @@
 #include "config/Zconfig.h"
 #include "runtime/artwork.h"
 
-ZReaveItem2One::ZReaveItem2One(const std::vector<std::string>& values)
-    : ZReaveOpponentRow(SYMBOL, "btnFight", values) {
+ZReaveItem2One::ZReaveItem2One(const std::vector<std::string>& values) : ZReaveOpponentRow(SYMBOL, "btnFight", values) {
   rt::child<rt::TextField>(face(), "dpTxt").mouseEnabled = false;
 }
 

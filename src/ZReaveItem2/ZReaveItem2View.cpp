@@ -61,8 +61,7 @@ ZReaveItem2View::ZReaveItem2View() : _view(ZArtwork::build(SYMBOL)) {
   _tabLook(*_btnReaveItem, true, ZconfigLang::REAVE_ITEM_LIST_BTN_TXT);
   _tabLook(*_btnEnemy, false, ZconfigLang::REAVE_ITEM_ENEMY_BTN_TXT);
   _connections += _btnEnemy->on(rt::ev::MouseDown, [&controller](rt::Event& e) { controller.clkEnemyBtn(&e); });
-  _connections +=
-      _btnReaveItem->on(rt::ev::MouseDown, [&controller](rt::Event& e) { controller.clkReaveItemBtn(&e); });
+  _connections += _btnReaveItem->on(rt::ev::MouseDown, [&controller](rt::Event& e) { controller.clkReaveItemBtn(&e); });
   hideEnemyUi();
 
   // Both lists are asked for as soon as the screen exists, so both are filled by the time the player first
@@ -79,9 +78,7 @@ void ZReaveItem2View::_tabLook(rt::Clip& tab, bool chosen, const char* label) {
     if (auto* txt = dynamic_cast<rt::TextField*>(rt::findByName(*look, "btnTxt"))) txt->setText(label);
 }
 
-void ZReaveItem2View::show() {
-  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
-}
+void ZReaveItem2View::show() { ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show); }
 
 void ZReaveItem2View::hide() { ZframeScreen::hide(*_view, *_frontUi); }
 

@@ -6,10 +6,10 @@
 #include "ZMainUi2/ZframeScreen.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
-#include "ZinitLoading.h"
-#include "ZmodelManager/ZmodelManager.h"
 #include "Zgood/ZItemUseAndBuy.h"
+#include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "common/ZArtwork.h"
 #include "common/Zcommon.h"
 #include "common/ZcountDown.h"
@@ -29,10 +29,8 @@ namespace {
 void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK); }
 
 void setEnabled(rt::DisplayObject& button, bool enabled) {
-  if (enabled)
-    Zcommon::setSimBtnEnable(button);
-  else
-    Zcommon::setSimBtnDisable(button);
+  if (enabled) Zcommon::setSimBtnEnable(button);
+  else Zcommon::setSimBtnDisable(button);
 }
 
 }  // namespace
@@ -100,8 +98,8 @@ ZItemMix::ZItemMix() : _view(ZArtwork::build(SYMBOL)) {
     rt::child<rt::DisplayObject>(root, name).mouseEnabled = false;
   initNoWarBtn();
 
-  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
-                                                  [this](rt::Event&) { clearModelData(); });
+  _connections +=
+      ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR, [this](rt::Event&) { clearModelData(); });
 }
 
 ZItemMix::~ZItemMix() = default;
@@ -114,9 +112,7 @@ void ZItemMix::initNoWarBtn() {
   });
 }
 
-void ZItemMix::show() {
-  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Leave);
-}
+void ZItemMix::show() { ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Leave); }
 
 void ZItemMix::hide() { ZframeScreen::hide(*_view, *_frontUi); }
 
@@ -170,10 +166,9 @@ void ZItemMix::_clkItem(const ZItemSelect::Entry& entry, const std::shared_ptr<r
   // its fragments and mode do not wait for a picture that may never arrive.
   if (book) {
     const int bookId = _lastBookId;
-    _bookPictureLoad += Zcommon::url2bitmap(Zcommon::getResourceUrl("itemCardLarge", book->img),
-                                            [this, bookId](const rt::Picture& picture, const std::string&) {
-                                              _onBookPicture(bookId, picture);
-                                            });
+    _bookPictureLoad += Zcommon::url2bitmap(
+        Zcommon::getResourceUrl("itemCardLarge", book->img),
+        [this, bookId](const rt::Picture& picture, const std::string&) { _onBookPicture(bookId, picture); });
   }
   rerender();
 }
@@ -311,9 +306,8 @@ void ZItemMix::handleAllBookInfo(const std::vector<std::string>& fields) {
   for (std::size_t i = 1; i < fields.size(); ++i) {
     const auto values = zfield::split(fields[i], Zconfig::SAPERATOR.level_2);
     const int bookId = zfield::numberAt<int>(values, 0);
-    _bookPool[bookId] = {.bookId = bookId,
-                         .expire = zfield::numberAt<int>(values, 1),
-                         .canGet = zfield::numberAt<int>(values, 2)};
+    _bookPool[bookId] = {
+        .bookId = bookId, .expire = zfield::numberAt<int>(values, 1), .canGet = zfield::numberAt<int>(values, 2)};
   }
 }
 

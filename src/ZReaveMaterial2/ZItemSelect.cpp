@@ -86,10 +86,9 @@ void ZItemSelect::_addItemBox(int index) {
   if (!entry.imgName.empty()) {
     const std::size_t slot = _slots.size();
     _slots.push_back({.index = index});
-    _pictureLoads += Zcommon::url2bitmap(Zcommon::getResourceUrl(entry.className, entry.imgName),
-                                         [this, slot](const rt::Picture& picture, const std::string&) {
-                                           _onPicture(slot, picture);
-                                         });
+    _pictureLoads += Zcommon::url2bitmap(
+        Zcommon::getResourceUrl(entry.className, entry.imgName),
+        [this, slot](const rt::Picture& picture, const std::string&) { _onPicture(slot, picture); });
   }
   rt::Container* raw = box.get();
   _boxConnections += box->on(rt::ev::Click, [this, raw, index](rt::Event&) { _onBoxClick(*raw, index); });
@@ -122,7 +121,8 @@ void ZItemSelect::_onPicture(std::size_t slotIndex, const rt::Picture& picture) 
   const int wanted = _autoTapPlace ? _autoTapPlace() : 1;
   for (const Slot& s : _slots) {
     if (s.index + 1 != wanted) continue;
-    if (s.picture == bitmap && _autoTap == AutoTap::On) bitmap->dispatchEvent(ZEvent::getInstance().getMouseEventClick());
+    if (s.picture == bitmap && _autoTap == AutoTap::On)
+      bitmap->dispatchEvent(ZEvent::getInstance().getMouseEventClick());
     break;
   }
 }

@@ -3,8 +3,8 @@
 // showing the small picture of one entry its owner supplies. A tap on a box lights its picture, dims the others
 // and hands the entry back to the owner; lock boxes after the boxes only tell how the next one is unlocked. When
 // the picture of the entry at the place its owner names arrives (the troop screen's selected seat, for both
-// owners), the strip taps it by itself, so that its owner starts with a selection. The strip knows nothing of what its entries mean: the troop screen fills one
-// with its seats and the book-mix screen one with its books.
+// owners), the strip taps it by itself, so that its owner starts with a selection. The strip knows nothing of what its
+// entries mean: the troop screen fills one with its seats and the book-mix screen one with its books.
 
 #include <functional>
 #include <memory>

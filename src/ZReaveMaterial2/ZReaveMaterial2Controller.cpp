@@ -10,10 +10,10 @@
 #include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZReaveMaterial2/ZReaveMaterial2One.h"
 #include "ZReaveMaterial2/ZReaveMaterial2View.h"
-#include "ZmodelManager/ZmodelManager.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZinitLoading.h"
 #include "Zitem2/ZitemModel.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "common/ZProcessing.h"
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
@@ -41,8 +41,8 @@ ZReaveMaterial2Controller& ZReaveMaterial2Controller::getInstance() {
 }
 
 ZReaveMaterial2Controller::ZReaveMaterial2Controller() {
-  _connections += ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR,
-                                                  [this](rt::Event&) { clearModelData(); });
+  _connections +=
+      ZmodelManager::getInstance().on(ZmodelManager::PLAYER_DATA_CLEAR, [this](rt::Event&) { clearModelData(); });
 }
 
 void ZReaveMaterial2Controller::clkReaveMaterialBtn(rt::Event&) {

@@ -38,9 +38,7 @@ class ZReaveMaterial2Controller {
   void handlePkGetBook(const std::vector<std::string>& fields);
 
   /// The holder rows by their place in the list.
-  [[nodiscard]] const std::vector<std::shared_ptr<ZReaveMaterial2One>>& krmPanelList() const {
-    return _krmPanelList;
-  }
+  [[nodiscard]] const std::vector<std::shared_ptr<ZReaveMaterial2One>>& krmPanelList() const { return _krmPanelList; }
   /// Forgets the rows (another account may log in next).
   void clearModelData() { _krmPanelList.clear(); }
 

@@ -19,10 +19,8 @@ ZSettings2Controller& ZSettings2Controller::getInstance() {
 void ZSettings2Controller::handLoginSet(const std::vector<std::string>& fields) {
   ZSettings2Model::getInstance().initSetModel(fields);
   auto& view = ZSettings2View::getInstance();
-  if (ZSettings2Model::getInstance().isOpenEffect == 1)
-    view.openEffect();
-  else
-    view.closeEffect();
+  if (ZSettings2Model::getInstance().isOpenEffect == 1) view.openEffect();
+  else view.closeEffect();
 }
 
 // Each press plays the click sound first, which sounds only while effects are on: turning effects on is silent,
@@ -30,20 +28,16 @@ void ZSettings2Controller::handLoginSet(const std::vector<std::string>& fields) 
 void ZSettings2Controller::clkMusicBtn() {
   ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
   auto& view = ZSettings2View::getInstance();
-  if (view.musicSwitch().currentFrame() == ZSettings2View::FRAME_ON)
-    view.closeMusic();
-  else
-    view.openMusic();
+  if (view.musicSwitch().currentFrame() == ZSettings2View::FRAME_ON) view.closeMusic();
+  else view.openMusic();
   Zsock::getSock().send(ZsrvCode::SET_CHANGE, {SET_CHANGE_MUSIC});
 }
 
 void ZSettings2Controller::clkEffectBtn() {
   ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
   auto& view = ZSettings2View::getInstance();
-  if (view.effectSwitch().currentFrame() == ZSettings2View::FRAME_ON)
-    view.closeEffect();
-  else
-    view.openEffect();
+  if (view.effectSwitch().currentFrame() == ZSettings2View::FRAME_ON) view.closeEffect();
+  else view.openEffect();
   // The server does not answer this request.
   Zsock::getSock().send(ZsrvCode::SET_CHANGE, {SET_CHANGE_EFFECT});
 }
@@ -51,16 +45,13 @@ void ZSettings2Controller::clkEffectBtn() {
 void ZSettings2Controller::clkBattleMovieBtn() {
   ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
   auto& view = ZSettings2View::getInstance();
-  if (view.isBattleMovieOpen())
-    view.closeBattleMovie();
-  else
-    view.openBattleMovie();
+  if (view.isBattleMovieOpen()) view.closeBattleMovie();
+  else view.openBattleMovie();
 }
 
 void ZSettings2Controller::clkExitBtn() {
   ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
   if (Zconfig::platformId == ZconfigGame::platform.nd.id && Zconfig::osId == Zconfig::osList.android91)
     ZJoin91::getInstance().ndExit();
-  else
-    rt::app().exit();
+  else rt::app().exit();
 }

@@ -17,10 +17,8 @@ ZSettings2Model& ZSettings2Model::getInstance() {
 // holds the switch after the first start.
 ZSettings2Model::ZSettings2Model() {
   const auto stored = Zcommon::getSo().get(kMusicKey);
-  if (!stored || (!stored->empty() && *stored != "0"))
-    openBgMusicFlag();
-  else
-    closeBgMusicFlag();
+  if (!stored || (!stored->empty() && *stored != "0")) openBgMusicFlag();
+  else closeBgMusicFlag();
 }
 
 void ZSettings2Model::openBgMusicFlag() {

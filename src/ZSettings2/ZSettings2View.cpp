@@ -24,7 +24,6 @@ constexpr const char* kBattleMovieKey = "battleMovie";
 constexpr const char* kBattleMovieOn = "1";
 constexpr const char* kBattleMovieOff = "2";
 
-
 // A store that cannot be saved is not reported: the switch still holds for the rest of the run.
 void storeBattleMovie(const char* value) {
   auto& so = Zcommon::getSo();
@@ -66,8 +65,8 @@ ZSettings2View::ZSettings2View() : _view(ZArtwork::build(SYMBOL)) {
   rt::child<rt::DisplayObject>(root, "backBtn").setVisible(false);
 
   auto onDown = [&](const char* name, std::function<void()> handler) {
-    _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown,
-                                                               [h = std::move(handler)](rt::Event&) { h(); });
+    _connections +=
+        rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown, [h = std::move(handler)](rt::Event&) { h(); });
   };
   onDown("aBtn", [] { ZSettings2Controller::getInstance().clkMusicBtn(); });
   onDown("bBtn", [] { ZSettings2Controller::getInstance().clkEffectBtn(); });

@@ -6,8 +6,8 @@
 #include "ZTroop2/ZTroop2View.h"
 #include "common/ZTips.h"
 #include "common/ZserverFields.h"
-#include "sockBusiness/ZsockBusiness.h"
 #include "runtime/world.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 

@@ -32,10 +32,11 @@ ZTroop2SelectCard::ZTroop2SelectCard()
   _refresh.setRefreshNum(BATCH);
 
   auto onDown = [&](const char* name, std::function<void()> handler) {
-    _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown, [h = std::move(handler)](rt::Event&) {
-      ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
-      h();
-    });
+    _connections +=
+        rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown, [h = std::move(handler)](rt::Event&) {
+          ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK);
+          h();
+        });
   };
   onDown("troopSelRefreshBtn", [this] { _addBatch(); });
   onDown("btnFilter", [this] { ZfilterView::getInstance().showTroopFilter(_cardType); });

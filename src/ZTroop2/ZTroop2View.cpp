@@ -169,22 +169,22 @@ void ZTroop2View::_showEquip(rt::Container& box, uint32_t userItemId, int& keptI
   withItem.setVisible(true);
   const auto boxPtr = std::static_pointer_cast<rt::Container>(box.shared_from_this());
   std::weak_ptr<rt::Container> weakBox = boxPtr;
-  _equipPictureLoads += Zcommon::url2bitmap(item->getSmallCardImgUrl(), [weakBox](const rt::Picture& picture,
-                                                                                  const std::string&) {
-    const auto target = weakBox.lock();
-    if (!target) return;
-    auto bitmap = std::make_shared<rt::Bitmap>(picture);
-    bitmap->name = "equipPicture";
-    // The box is the frame's size; a larger picture is shrunk to it.
-    const auto frame = target->getChildAt(0)->getBounds(target.get());
-    const double scale = std::min({1.0, frame.width / std::max(1, picture.width()),
-                                   frame.height / std::max(1, picture.height())});
-    bitmap->setScale(scale);
-    bitmap->setX(frame.x + (frame.width - picture.width() * scale) / 2);
-    bitmap->setY(frame.y + (frame.height - picture.height() * scale) / 2);
-    bitmap->mouseEnabled = false;
-    target->addChild(bitmap);
-  });
+  _equipPictureLoads +=
+      Zcommon::url2bitmap(item->getSmallCardImgUrl(), [weakBox](const rt::Picture& picture, const std::string&) {
+        const auto target = weakBox.lock();
+        if (!target) return;
+        auto bitmap = std::make_shared<rt::Bitmap>(picture);
+        bitmap->name = "equipPicture";
+        // The box is the frame's size; a larger picture is shrunk to it.
+        const auto frame = target->getChildAt(0)->getBounds(target.get());
+        const double scale =
+            std::min({1.0, frame.width / std::max(1, picture.width()), frame.height / std::max(1, picture.height())});
+        bitmap->setScale(scale);
+        bitmap->setX(frame.x + (frame.width - picture.width() * scale) / 2);
+        bitmap->setY(frame.y + (frame.height - picture.height() * scale) / 2);
+        bitmap->mouseEnabled = false;
+        target->addChild(bitmap);
+      });
 }
 
 void ZTroop2View::chgSkill(uint32_t seatId) {
@@ -200,7 +200,8 @@ void ZTroop2View::chgSkill(uint32_t seatId) {
   };
   // The pool keeps its ids as texts; the lines follow them as numbers, as the card popup's skill text does.
   std::vector<std::pair<uint32_t, int>> skills;
-  for (const auto& [id, state] : card->skillPool) skills.emplace_back(uint32_t(std::strtoul(id.c_str(), nullptr, 10)), state);
+  for (const auto& [id, state] : card->skillPool)
+    skills.emplace_back(uint32_t(std::strtoul(id.c_str(), nullptr, 10)), state);
   std::sort(skills.begin(), skills.end());
   for (const auto& [id, state] : skills) {
     if (n >= _skills.size()) break;

@@ -47,9 +47,8 @@ ZTroopMatch2::ZTroopMatch2()
   const auto& root = *_view;
   for (const char* name : {"atkNick", "defNick", "atkLv", "defLv", "atkTotalAp", "defTotalDp"})
     rt::child<rt::DisplayObject>(root, name).mouseEnabled = false;
-  _connections += rt::child<rt::DisplayObject>(root, "btnClose").on(rt::ev::Click, [this](rt::Event& e) {
-    clkCloseBtn(e);
-  });
+  _connections +=
+      rt::child<rt::DisplayObject>(root, "btnClose").on(rt::ev::Click, [this](rt::Event& e) { clkCloseBtn(e); });
   _scroll->name = "troopMatchScroll";
   Zshow::setScrollPane(*_scroll, _content, LIST_X, LIST_Y, LIST_W, LIST_H);
   _view->addChild(_scroll);

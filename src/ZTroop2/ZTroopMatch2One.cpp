@@ -49,9 +49,9 @@ std::string ZTroopMatch2One::_fill(const std::optional<std::string>& unit, const
   const auto it = hid > 0 ? pool.find(uint32_t(hid)) : pool.end();
   // A hero the table does not know has no name or picture to show: its half stays empty like a missing one.
   if (it == pool.end()) {
-    for (rt::DisplayObject* o : {static_cast<rt::DisplayObject*>(&nick), static_cast<rt::DisplayObject*>(&value),
-                                 static_cast<rt::DisplayObject*>(box.get()), static_cast<rt::DisplayObject*>(&skill),
-                                 &icon})
+    for (rt::DisplayObject* o :
+         {static_cast<rt::DisplayObject*>(&nick), static_cast<rt::DisplayObject*>(&value),
+          static_cast<rt::DisplayObject*>(box.get()), static_cast<rt::DisplayObject*>(&skill), &icon})
       o->setVisible(false);
     return "";
   }

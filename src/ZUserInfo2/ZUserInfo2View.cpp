@@ -152,8 +152,7 @@ void ZUserInfo2View::setEnergyVal(int32_t energy) {
 }
 
 void ZUserInfo2View::setPhysicalVal(int32_t strength) {
-  basicUi.physical->setText(std::to_string(strength) + "/" +
-                            std::to_string(ZmeModel::getInstance().physicalMaxExp));
+  basicUi.physical->setText(std::to_string(strength) + "/" + std::to_string(ZmeModel::getInstance().physicalMaxExp));
 }
 
 void ZUserInfo2View::setXpRate(const std::string& text) { statField("expGetExp").setText(text); }

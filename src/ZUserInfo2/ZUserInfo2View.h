@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "common/ZmoveOut.h"
 #include "ZUserInfo2/ZuserInfoCountDown.h"
+#include "common/ZmoveOut.h"
 #include "common/ZslipPane.h"
 #include "runtime/display.h"
 #include "runtime/events.h"

@@ -4,8 +4,7 @@
 #include "common/Ztime.h"
 #include "config/ZsrvCode.h"
 
-std::unique_ptr<ZaltheticCountDown> ZaltheticCountDown::create(uint32_t expire, rt::TextField* textField,
-                                                               Hooks hooks) {
+std::unique_ptr<ZaltheticCountDown> ZaltheticCountDown::create(uint32_t expire, rt::TextField* textField, Hooks hooks) {
   std::unique_ptr<ZaltheticCountDown> cd(new ZaltheticCountDown(expire, textField, std::move(hooks)));
   cd->start();
   return cd;

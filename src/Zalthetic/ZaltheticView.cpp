@@ -27,8 +27,8 @@ namespace {
 void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK); }
 
 // The texts of one tab; each tab shows its own and hides the other's.
-constexpr const char* LADDER_ITEMS[] = {"altheticAttack", "altheticDefend", "nextAddAttackNum", "nowAttakNum",
-                                        "nowOrderId", "nextRefreshAttackNumStatic"};
+constexpr const char* LADDER_ITEMS[] = {"altheticAttack", "altheticDefend", "nextAddAttackNum",
+                                        "nowAttakNum",    "nowOrderId",     "nextRefreshAttackNumStatic"};
 constexpr const char* REWARD_ITEMS[] = {"nowPrestige", "nextRefreshPrestige", "nextRefreshPrestigeStatic",
                                         "onceRewardPrestige"};
 
@@ -47,7 +47,8 @@ ZaltheticView::ZaltheticView() : _view(ZArtwork::build(SYMBOL)) {
   _attackCountDown = ZaltheticCountDown::create(0, &rt::child<rt::TextField>(root, "nextAddAttackNum"));
   _prestigeCountDown = ZaltheticCountDown::create(0, &rt::child<rt::TextField>(root, "nextRefreshPrestige"));
 
-  for (const auto& [tab, label] : {std::pair{"altheticAttackBtn", TAB_ATTACK}, std::pair{"altheticRewardBtn", TAB_REWARD}}) {
+  for (const auto& [tab, label] :
+       {std::pair{"altheticAttackBtn", TAB_ATTACK}, std::pair{"altheticRewardBtn", TAB_REWARD}}) {
     const auto& button = rt::child<rt::Container>(root, tab);
     for (const char* look : {"front", "bg"}) {
       auto& text = rt::child<rt::TextField>(rt::child<rt::Container>(button, look), "btnName");

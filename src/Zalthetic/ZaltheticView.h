@@ -52,9 +52,7 @@ class ZaltheticView {
   [[nodiscard]] const std::vector<std::shared_ptr<rt::Container>>& ladderRows() const { return _placed; }
   [[nodiscard]] ZaltheticSelfOneWrap& selfRow() const { return *_selfRow; }
   [[nodiscard]] const std::vector<std::unique_ptr<ZaltheticEnemyOneWrap>>& enemyRows() const { return _enemyRows; }
-  [[nodiscard]] const std::vector<std::unique_ptr<ZaltheticRewardOneUiWrap>>& rewardRows() const {
-    return _rewardRows;
-  }
+  [[nodiscard]] const std::vector<std::unique_ptr<ZaltheticRewardOneUiWrap>>& rewardRows() const { return _rewardRows; }
   [[nodiscard]] double rowHeight() const { return _rowHeight; }
   [[nodiscard]] ZaltheticCountDown& attackCountDown() const { return *_attackCountDown; }
   [[nodiscard]] ZaltheticCountDown& prestigeCountDown() const { return *_prestigeCountDown; }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ZEvent/ZEvent.h"
-#include "common/ZserverFields.h"
 #include "common/Zsaturate.h"
+#include "common/ZserverFields.h"
 #include "common/ZstringSplit.h"
 #include "config/ZconfigColor.h"
 #include "runtime/world.h"

@@ -31,7 +31,9 @@ std::string format(std::string text, const std::vector<std::string>& args) {
   return text;
 }
 
-Fields dataFields(const Fields& fields) { return fields.size() > 1 ? Fields(fields.begin() + 1, fields.end()) : Fields{}; }
+Fields dataFields(const Fields& fields) {
+  return fields.size() > 1 ? Fields(fields.begin() + 1, fields.end()) : Fields{};
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ void ZaltheticDialogModel::handGetRewardMsg(const Fields& fields) {
   const std::string gain = "增加到了" + after + "获得" + number + "个" + name;
   type = TYPE_GET_ALTHETIC_REWARD;
   switch (zfield::numberAt<int>(fields, 1)) {
-    case ALTHETIC_REWARDTYPE_TYPE_PRESTIGE: msg = format(ZconfigLang::ALTHETIC_HONOR_TO_SILVER_BOX, {number, name}); break;
+    case ALTHETIC_REWARDTYPE_TYPE_PRESTIGE:
+      msg = format(ZconfigLang::ALTHETIC_HONOR_TO_SILVER_BOX, {number, name});
+      break;
     case ALTHETIC_REWARDTYPE_TYPE_ATTACK_WIN: msg = "您的攻击胜利次数从" + before + gain; break;
     case ALTHETIC_REWARDTYPE_TYPE_ATTACK: msg = "您的攻击次数从" + before + gain; break;
     case ALTHETIC_REWARDTYPE_TYPE_DEFEND_WIN: msg = "您的防守胜利次数从" + before + gain; break;
@@ -121,25 +125,29 @@ void ZaltheticDialogModel::initChallengeNotEnoughMsg() {
 }
 
 std::string ZaltheticDialogModel::getTitleNmae() const {
-  static constexpr const char* titles[] = {TITLE_NAME_ATTACK_ENEMY,        TITLE_NAME_BEAT_BACK,
-                                           TITLE_NAME_ATTACK_WIN,          TITLE_NAME_ATTACK_FAIL,
-                                           TITLE_NAME_ATTACK_NUM_NOT_ENOUGH, TITLE_NAME_GET_REWARD,
-                                           TITLE_NAME_GET_FIRST_ORDER_REWARD, TITLE_NAME_GATE_FILE,
+  static constexpr const char* titles[] = {TITLE_NAME_ATTACK_ENEMY,
+                                           TITLE_NAME_BEAT_BACK,
+                                           TITLE_NAME_ATTACK_WIN,
+                                           TITLE_NAME_ATTACK_FAIL,
+                                           TITLE_NAME_ATTACK_NUM_NOT_ENOUGH,
+                                           TITLE_NAME_GET_REWARD,
+                                           TITLE_NAME_GET_FIRST_ORDER_REWARD,
+                                           TITLE_NAME_GATE_FILE,
                                            TITLE_NAME_GATE_TIME_OUT};
   return titles[_shownType() - 1];
 }
 
 std::string ZaltheticDialogModel::getLeftBtnName() const {
-  static constexpr const char* labels[] = {BTN_NAME_CHALLENGE, BTN_NAME_BEAT_BACK_NAME, BTN_NAME_TROOP_VS,
-                                           BTN_NAME_TROOP_VS,  BTN_NAME_BUG_CHALLENGE,  "",
-                                           "",                 BTN_NAME_TROOP_VS,       BTN_NAME_GATE_CONTINUE};
+  static constexpr const char* labels[] = {
+      BTN_NAME_CHALLENGE, BTN_NAME_BEAT_BACK_NAME, BTN_NAME_TROOP_VS, BTN_NAME_TROOP_VS, BTN_NAME_BUG_CHALLENGE, "", "",
+      BTN_NAME_TROOP_VS,  BTN_NAME_GATE_CONTINUE};
   return labels[_shownType() - 1];
 }
 
 std::string ZaltheticDialogModel::getRightBtnName() const {
-  static constexpr const char* labels[] = {BTN_NAME_CLOSE, BTN_NAME_CLOSE,       BTN_NAME_CLOSE,
-                                           BTN_NAME_ATTACK_AGAIN, BTN_NAME_CLOSE, BTN_NAME_CLOSE,
-                                           BTN_NAME_CLOSE, BTN_NAME_GATE_AGAIN,  BTN_NAME_GATE_RESTART};
+  static constexpr const char* labels[] = {BTN_NAME_CLOSE,        BTN_NAME_CLOSE,      BTN_NAME_CLOSE,
+                                           BTN_NAME_ATTACK_AGAIN, BTN_NAME_CLOSE,      BTN_NAME_CLOSE,
+                                           BTN_NAME_CLOSE,        BTN_NAME_GATE_AGAIN, BTN_NAME_GATE_RESTART};
   return labels[_shownType() - 1];
 }
 
@@ -149,8 +157,8 @@ std::string ZaltheticDialogModel::getMsg() const {
 }
 
 void ZaltheticDialogModel::sendAttackArr() const {
-  Zsock::getSock().send(ZsrvCode::ALTHETIC_ATTACK, {std::to_string(enemyPuid), std::to_string(enemyOrderId),
-                                                    std::to_string(selfOrderId)});
+  Zsock::getSock().send(ZsrvCode::ALTHETIC_ATTACK,
+                        {std::to_string(enemyPuid), std::to_string(enemyOrderId), std::to_string(selfOrderId)});
 }
 
 void ZaltheticDialogModel::sendBugChallengeArr() const { Zsock::getSock().send(ZsrvCode::ALTHETIC_BUY_ATTACK_NUM); }

@@ -74,10 +74,8 @@ void ZaltheticDialogView::_clkLeft() {
     hide();
   } else if (label == Model::BTN_NAME_GATE_CONTINUE) {
     // An earlier run is known by a current chapter of any gate; without one there is nothing to continue.
-    if (!Zgate2TaskModel::getInstance().nowChapterPool.empty())
-      model.sendGateContinueArr();
-    else
-      model.sendGateRestartArr();
+    if (!Zgate2TaskModel::getInstance().nowChapterPool.empty()) model.sendGateContinueArr();
+    else model.sendGateRestartArr();
     hide();
   }
 }

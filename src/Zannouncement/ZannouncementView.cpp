@@ -8,8 +8,8 @@
 #include "config/Zconfig.h"
 #include "data/ZannouncementPrototype.h"
 #include "runtime/artwork.h"
-#include "scroll/Scroll.h"
 #include "runtime/world.h"
+#include "scroll/Scroll.h"
 
 namespace {
 constexpr double OFFSET = Zconfig::moveOutOffsetX;

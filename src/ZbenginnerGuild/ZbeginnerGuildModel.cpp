@@ -44,8 +44,7 @@ void ZbeginnerGuildModel::initZbeginnerGuildModel() {
 
 void ZbeginnerGuildModel::initReaveItemGuildModel() {
   if (!_guildReaveItemOnePool.empty()) return;
-  addStep(_guildReaveItemOnePool, "reaveItemGuildOne1", ZconfigLang::ZGUIDE_REAVE_ITEM_DESC1, REAVE_ITEM_RADIUS,
-          true);
+  addStep(_guildReaveItemOnePool, "reaveItemGuildOne1", ZconfigLang::ZGUIDE_REAVE_ITEM_DESC1, REAVE_ITEM_RADIUS, true);
 }
 
 void ZbeginnerGuildModel::initReaveMaterialGuildModel() {

@@ -23,14 +23,14 @@ std::string ZcardShowMan::smallCardUrl(int tableType, int prototypeId) {
         return Zcommon::getResourceUrl("hero", hero->heroImage);
       break;
     case Zconfig::ACTIVITY_OFFER_REWARD_TABLE_TYPE_ITEM:
-      if (const auto* item = ZitemPrototype::getObj(prototypeId)) return Zcommon::getResourceUrl("itemCardSmall", item->img);
+      if (const auto* item = ZitemPrototype::getObj(prototypeId))
+        return Zcommon::getResourceUrl("itemCardSmall", item->img);
       break;
     case Zconfig::ACTIVITY_OFFER_REWARD_TABLE_TYPE_GOOD:
       if (const auto* good = ZgoodPrototype::getGoodPrototype(uint32_t(prototypeId)))
         return Zcommon::getResourceUrl("good", "s_" + good->goodImg);
       break;
-    default:
-      break;
+    default: break;
   }
   return {};
 }
@@ -80,7 +80,6 @@ void ZcardShowMan::showPrototype(int tableType, int prototypeId) {
       popup.show();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

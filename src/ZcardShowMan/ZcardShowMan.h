@@ -26,7 +26,6 @@ class ZcardShowMan {
   /// Shows the row in full: a hero or an item as a display card in the card popup, a good in the good popup.
   void showPrototype(int tableType, int prototypeId);
 
-
  private:
   ZcardShowMan() = default;
   /// The address loadSmallCard loads for an entry; empty when it loads nothing.

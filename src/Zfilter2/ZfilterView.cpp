@@ -30,9 +30,8 @@ ZfilterView::ZfilterView() : _view(ZArtwork::build(SYMBOL)) {
       tick->setVisible(!tick->visible());
     });
   }
-  _connections += rt::child<rt::DisplayObject>(root, "confrimBtn").on(rt::ev::MouseDown, [this](rt::Event&) {
-    _clkConfirm();
-  });
+  _connections +=
+      rt::child<rt::DisplayObject>(root, "confrimBtn").on(rt::ev::MouseDown, [this](rt::Event&) { _clkConfirm(); });
   for (const char* name : {"cancelBtn", "closeBtn"})
     _connections += rt::child<rt::DisplayObject>(root, name).on(rt::ev::MouseDown, [this](rt::Event&) { hide(); });
   _view->setVisible(false);
@@ -46,9 +45,9 @@ void ZfilterView::_open(int filterType, int cardType) {
   _filterType = filterType;
   _cardType = cardType;
   auto& model = ZfilterModel::getInstance();
-  const ZfilterModelOne& filter = filterType == Zconfig::CARD_FILTER_MYCARD_TYPE   ? model.getNowCardZfilter()
+  const ZfilterModelOne& filter = filterType == Zconfig::CARD_FILTER_MYCARD_TYPE  ? model.getNowCardZfilter()
                                   : filterType == Zconfig::CARD_FILTER_TRAIN_TYPE ? model.getTrainFilter()
-                                                                                   : model.getTroopFilter(cardType);
+                                                                                  : model.getTroopFilter(cardType);
   for (std::size_t i = 0; i < _ticks.size(); ++i) _ticks[i]->setVisible(filter.filterStatus[i] == 1);
   _view->setVisible(true);
   Zcommon::setStageCenter(*_view);

@@ -78,12 +78,9 @@ std::string ZfriendTroopHeroSeat::getLevelShow() const {
 
 std::string ZfriendTroopHeroSeat::getHtmlName() const {
   const char* color = ZconfigColor::CARD_DEFAULT_COLOR;
-  if (turnName == "真")
-    color = ZconfigColor::CARD_ZHEN_COLOR;
-  else if (turnName == "魔")
-    color = ZconfigColor::CARD_MO_COLOR;
-  else if (turnName == "神")
-    color = ZconfigColor::CARD_SHEND_COLOR;
+  if (turnName == "真") color = ZconfigColor::CARD_ZHEN_COLOR;
+  else if (turnName == "魔") color = ZconfigColor::CARD_MO_COLOR;
+  else if (turnName == "神") color = ZconfigColor::CARD_SHEND_COLOR;
   return ZstringSplit::getColorHtmlText(getName(), color);
 }
 

@@ -15,9 +15,8 @@
 ZoneGateUiWrap::ZoneGateUiWrap() : _view(ZArtwork::build(SYMBOL)) {
   _coolTime = &rt::child<rt::TextField>(*_view, "coolTime");
   _boosImg = &rt::child<rt::Container>(*_view, "boosImg");
-  _connections += rt::child<rt::DisplayObject>(*_view, "enterBtn").on(rt::ev::Click, [this](rt::Event&) {
-    _clickEnterButton();
-  });
+  _connections +=
+      rt::child<rt::DisplayObject>(*_view, "enterBtn").on(rt::ev::Click, [this](rt::Event&) { _clickEnterButton(); });
 }
 
 ZoneGateUiWrap::~ZoneGateUiWrap() {
@@ -28,7 +27,9 @@ void ZoneGateUiWrap::initZoneGateUiWrap(int id, double x, double y) {
   gateId = id;
   _view->setPos(x, y);
   const auto* record = ZgatePrototype::getZgatePrototype(id);
-  auto text = [&](const char* name, const std::string& value) { rt::child<rt::TextField>(*_view, name).setText(value); };
+  auto text = [&](const char* name, const std::string& value) {
+    rt::child<rt::TextField>(*_view, name).setText(value);
+  };
   text("gateName", record ? record->gateName : "");
   text("gateDesc", record ? record->gateDesc : "");
   text("freeReward", record ? record->freeRewardDesc : "");

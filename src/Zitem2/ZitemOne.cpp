@@ -48,35 +48,23 @@ bool isEquipment(int itemType) {
 
 int horseValue(const ZitemPrototype& row) {
   switch (row.horseType) {
-    case Zconfig::ITEM_EXP_HORSE_TYPE:
-      return row.horseExpInc;
-    case Zconfig::ITEM_SILVER_HORSE_TYPE:
-      return row.horseSilverInc;
-    case Zconfig::ITEM_ENERGY_HORSE_TYPE:
-      return row.horseEnergyInc;
-    case Zconfig::ITEM_STRENGTH_HORSE_TYPE:
-      return row.horseStrengthInc;
-    default:
-      return 0;
+    case Zconfig::ITEM_EXP_HORSE_TYPE: return row.horseExpInc;
+    case Zconfig::ITEM_SILVER_HORSE_TYPE: return row.horseSilverInc;
+    case Zconfig::ITEM_ENERGY_HORSE_TYPE: return row.horseEnergyInc;
+    case Zconfig::ITEM_STRENGTH_HORSE_TYPE: return row.horseStrengthInc;
+    default: return 0;
   }
 }
 
 int bookValue(const ZitemPrototype& row) {
   switch (row.skyBookType) {
-    case Zconfig::ITEM_INC_MAX_AP_SKY_BOOK_TYPE:
-      return row.incMaxAp;
-    case Zconfig::ITEM_INC_MIN_AP_SKY_BOOK_TYPE:
-      return row.incMinAp;
-    case Zconfig::ITEM_INC_MAX_DENFEND_SKY_BOOK_TYPE:
-      return row.incMaxDefend;
-    case Zconfig::ITEM_INC_MIN_DEFEND_SKY_BOOK_TYPE:
-      return row.incMinDefend;
-    case Zconfig::ITEM_MAX_AP_RATE_SKY_BOOK_TYPE:
-      return row.maxApRate;
-    case Zconfig::ITEM_MAX_DEFEND_RATE_SKY_BOOK_TYPE:
-      return row.maxDefendRate;
-    default:
-      return 0;
+    case Zconfig::ITEM_INC_MAX_AP_SKY_BOOK_TYPE: return row.incMaxAp;
+    case Zconfig::ITEM_INC_MIN_AP_SKY_BOOK_TYPE: return row.incMinAp;
+    case Zconfig::ITEM_INC_MAX_DENFEND_SKY_BOOK_TYPE: return row.incMaxDefend;
+    case Zconfig::ITEM_INC_MIN_DEFEND_SKY_BOOK_TYPE: return row.incMinDefend;
+    case Zconfig::ITEM_MAX_AP_RATE_SKY_BOOK_TYPE: return row.maxApRate;
+    case Zconfig::ITEM_MAX_DEFEND_RATE_SKY_BOOK_TYPE: return row.maxDefendRate;
+    default: return 0;
   }
 }
 
@@ -119,23 +107,12 @@ void ZitemOne::initItemPrototype(int itemId) {
   if (!_itemPrototype) return;
   const ZitemPrototype& row = *_itemPrototype;
   switch (row.type) {
-    case Zconfig::ITEM_TYPE_AP_WEAPON:
-      _incNum = row.incAp;
-      break;
-    case Zconfig::ITEM_TYPE_DEFEND_WEAPON:
-      _incNum = row.incDefend;
-      break;
-    case Zconfig::ITEM_TYPE_HOSRSE:
-      _incNum = horseValue(row);
-      break;
-    case Zconfig::ITEM_TYPE_SKY_BOOK:
-      _incNum = bookValue(row);
-      break;
-    case Zconfig::ITEM_TYPE_SKY_BOOK_FRA:
-      _incNum = 0;
-      break;
-    default:
-      break;
+    case Zconfig::ITEM_TYPE_AP_WEAPON: _incNum = row.incAp; break;
+    case Zconfig::ITEM_TYPE_DEFEND_WEAPON: _incNum = row.incDefend; break;
+    case Zconfig::ITEM_TYPE_HOSRSE: _incNum = horseValue(row); break;
+    case Zconfig::ITEM_TYPE_SKY_BOOK: _incNum = bookValue(row); break;
+    case Zconfig::ITEM_TYPE_SKY_BOOK_FRA: _incNum = 0; break;
+    default: break;
   }
 }
 
@@ -143,13 +120,10 @@ std::string ZitemOne::_valueText() const {
   const std::string value = std::to_string(_incNum);
   switch (_itemType()) {
     case Zconfig::ITEM_TYPE_AP_WEAPON:
-    case Zconfig::ITEM_TYPE_DEFEND_WEAPON:
-      return value + "-" + value;
+    case Zconfig::ITEM_TYPE_DEFEND_WEAPON: return value + "-" + value;
     case Zconfig::ITEM_TYPE_HOSRSE:
-    case Zconfig::ITEM_TYPE_SKY_BOOK:
-      return value + "%";
-    default:
-      return {};
+    case Zconfig::ITEM_TYPE_SKY_BOOK: return value + "%";
+    default: return {};
   }
 }
 

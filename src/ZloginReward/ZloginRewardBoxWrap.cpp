@@ -2,8 +2,8 @@
 
 #include "ZCard2/ZcardView2.h"
 #include "ZCard2/ZoneHeroModel.h"
-#include "ZinitLoading.h"
 #include "Zgood/ZgoodCardUiView.h"
+#include "ZinitLoading.h"
 #include "Zitem2/ZitemOne.h"
 #include "common/ZArtwork.h"
 #include "common/Zcommon.h"
@@ -61,8 +61,7 @@ void ZloginRewardBoxWrap::_loadPicture() {
         url = Zcommon::getResourceUrl("itemCardSmall", item->img);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (url.empty()) return;
   // The card lives as long as the board, but a picture may arrive after a newer board replaced this record:
@@ -107,7 +106,6 @@ void ZloginRewardBoxWrap::_onDown() {
       ZcardView2::getInstance().showCard(item, Zconfig::CARD_LIST_ITEM_SHOW);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

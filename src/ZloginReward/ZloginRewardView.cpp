@@ -1,8 +1,8 @@
 #include "ZloginReward/ZloginRewardView.h"
 
+#include "ZcustomEvent2/ZcustomEvent.h"
 #include "ZinitLoading.h"
 #include "ZloginReward/ZloginRewardModel.h"
-#include "ZcustomEvent2/ZcustomEvent.h"
 #include "common/ZArtwork.h"
 #include "config/Zconfig.h"
 #include "runtime/artwork.h"

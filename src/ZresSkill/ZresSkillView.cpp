@@ -36,11 +36,11 @@ void ZresSkillView::showZresSkillView(int skillType) {
   _desc->setText(holder->getTurnDesc());
   // A picture still on its way for the skill shown before is cancelled: only the current skill's is shown.
   _pictureLoad.clear();
-  _pictureLoad += Zcommon::url2bitmap(holder->getImgLagerCardUrl(), [this](const rt::Picture& picture,
-                                                                          const std::string&) {
-    removeAllLoaders(*_bg);
-    _bg->addChild(std::make_shared<rt::Bitmap>(picture));
-  });
+  _pictureLoad +=
+      Zcommon::url2bitmap(holder->getImgLagerCardUrl(), [this](const rt::Picture& picture, const std::string&) {
+        removeAllLoaders(*_bg);
+        _bg->addChild(std::make_shared<rt::Bitmap>(picture));
+      });
 }
 
 void ZresSkillView::removeAllLoaders(rt::Container& container) {

@@ -48,8 +48,8 @@ ZtrainView::ZtrainView() : _view(ZArtwork::build(SYMBOL)), _cardInfoWrap(std::ma
   _trainViewName->mouseEnabled = false;
   rt::child<rt::TextField>(root, "txtSelectTrainCards").setText(ZconfigLang::TRAIN_TXT_SELECT_CARD);
   rt::child<rt::TextField>(root, "txtSelectTrainCards").mouseEnabled = false;
-  for (const auto& [tab, label] : {std::pair{"trainSelBtn", ZconfigLang::TRAIN_TXT_UP},
-                                   std::pair{"turnSelBtn", ZconfigLang::TRAIN_TXT_TURN}}) {
+  for (const auto& [tab, label] :
+       {std::pair{"trainSelBtn", ZconfigLang::TRAIN_TXT_UP}, std::pair{"turnSelBtn", ZconfigLang::TRAIN_TXT_TURN}}) {
     const auto& button = rt::child<rt::Container>(root, tab);
     for (const char* look : {"selBtn", "notSelBtn"}) {
       auto& text = rt::child<rt::TextField>(rt::child<rt::Container>(button, look), "btnName");
@@ -121,7 +121,8 @@ void ZtrainView::changeTrainView() {
   if (!_cardModelInterface) return;
   const int id = _cardModelInterface->getId();
   std::shared_ptr<ZcardModelInterface> pooled;
-  if (_cardModelInterface->getType() == Zconfig::CARD_TYPE_HERO) pooled = ZheroCardModel2::getInstance().getHeroModel(id);
+  if (_cardModelInterface->getType() == Zconfig::CARD_TYPE_HERO)
+    pooled = ZheroCardModel2::getInstance().getHeroModel(id);
   else pooled = ZitemModel::getInstance().getItemOne(id);
   // A card the pools no longer hold keeps the face it had.
   if (!pooled) return;

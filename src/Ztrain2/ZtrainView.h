@@ -48,7 +48,9 @@ class ZtrainView {
   /// The training look; also sets the mode to training.
   void showTrainBtn();
 
-  [[nodiscard]] const std::shared_ptr<ZcardModelInterface>& getCardModelInterface() const { return _cardModelInterface; }
+  [[nodiscard]] const std::shared_ptr<ZcardModelInterface>& getCardModelInterface() const {
+    return _cardModelInterface;
+  }
   [[nodiscard]] int trainType() const { return _trainType; }
   [[nodiscard]] int backScene() const { return _backScene; }
   [[nodiscard]] const std::shared_ptr<rt::Container>& view() const { return _view; }

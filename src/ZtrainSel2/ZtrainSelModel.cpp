@@ -24,18 +24,12 @@ void ZtrainSelModel::changeNum(int count) {
 
 int ZtrainSelModel::getOfferOneNeedSilver() const {
   switch (target ? target->getStarLv() : 0) {
-    case 1:
-      return Zconfig::TRAIN_STAR1_NEED_SILVER;
-    case 2:
-      return Zconfig::TRAIN_STAR2_NEED_SILVER;
-    case 3:
-      return Zconfig::TRAIN_STAR3_NEED_SILVER;
-    case 4:
-      return Zconfig::TRAIN_STAR4_NEED_SILVER;
-    case 5:
-      return Zconfig::TRAIN_STAR5_NEED_SILVER;
-    default:
-      return 0;
+    case 1: return Zconfig::TRAIN_STAR1_NEED_SILVER;
+    case 2: return Zconfig::TRAIN_STAR2_NEED_SILVER;
+    case 3: return Zconfig::TRAIN_STAR3_NEED_SILVER;
+    case 4: return Zconfig::TRAIN_STAR4_NEED_SILVER;
+    case 5: return Zconfig::TRAIN_STAR5_NEED_SILVER;
+    default: return 0;
   }
 }
 

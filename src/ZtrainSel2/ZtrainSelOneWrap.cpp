@@ -35,8 +35,10 @@ ZtrainSelOneWrap::ZtrainSelOneWrap() : _view(ZArtwork::build(SYMBOL)) {
   _hookFrame = &rt::child<rt::DisplayObject>(root, "trainHookFrame");
   _hook = &rt::child<rt::DisplayObject>(*_hookFrame, "trainHook");
   for (const char* name : {"cardName", "level"}) rt::child<rt::TextField>(root, name).mouseEnabled = false;
-  _connections += rt::child<rt::DisplayObject>(root, "heroUpBtn").on(rt::ev::Click, [this](rt::Event&) { _clkHeroUp(); });
-  _connections += rt::child<rt::DisplayObject>(root, "itemUpBtn").on(rt::ev::Click, [this](rt::Event&) { _clkItemUp(); });
+  _connections +=
+      rt::child<rt::DisplayObject>(root, "heroUpBtn").on(rt::ev::Click, [this](rt::Event&) { _clkHeroUp(); });
+  _connections +=
+      rt::child<rt::DisplayObject>(root, "itemUpBtn").on(rt::ev::Click, [this](rt::Event&) { _clkItemUp(); });
 }
 
 ZtrainSelOneWrap::~ZtrainSelOneWrap() {
@@ -88,29 +90,31 @@ void ZtrainSelOneWrap::_fill(const std::shared_ptr<ZcardModelInterface>& card) {
   _hook->setVisible(false);
   auto& name = rt::child<rt::TextField>(root, "cardName");
   auto& level = rt::child<rt::TextField>(root, "level");
-  auto star = [&root](int k) -> rt::DisplayObject& { return rt::child<rt::DisplayObject>(root, "star" + std::to_string(k)); };
+  auto star = [&root](int k) -> rt::DisplayObject& {
+    return rt::child<rt::DisplayObject>(root, "star" + std::to_string(k));
+  };
   name.setText(card ? card->getName() : "");
   level.setText(card ? card->getLevelShow() : "");
   Zshow::showStar(star(1), star(2), star(3), star(4), star(5), card ? card->getStarLv() : 0);
   if (!card) return;
 
-  _pictureLoad += Zcommon::url2bitmap(card->getSmallCardImgUrl(), [this](const rt::Picture& picture,
-                                                                         const std::string&) {
-    // The first child is the frame drawn behind the picture.
-    while (_picture->numChildren() > 1) _picture->removeChildAt(_picture->numChildren() - 1);
-    auto bitmap = std::make_shared<rt::Bitmap>(picture);
-    bitmap->name = "trainCardPicture";
-    _picture->addChild(bitmap);
-    const ZlocTable loc = ZconfigLocation::TRAIN();
-    const auto& size = loc.entry("ZtrainSuccessViewCardImg");
-    bitmap->setWidth(size.width);
-    bitmap->setHeight(size.height);
-    _pictureListener.disconnect();
-    _pictureListener = _picture->on(rt::ev::MouseDown, [this](rt::Event&) {
-      clickSound();
-      if (cardModelInterface) ZcardView2::getInstance().showCard(cardModelInterface, Zconfig::CARD_MY_CARD_SHOW);
-    });
-  });
+  _pictureLoad +=
+      Zcommon::url2bitmap(card->getSmallCardImgUrl(), [this](const rt::Picture& picture, const std::string&) {
+        // The first child is the frame drawn behind the picture.
+        while (_picture->numChildren() > 1) _picture->removeChildAt(_picture->numChildren() - 1);
+        auto bitmap = std::make_shared<rt::Bitmap>(picture);
+        bitmap->name = "trainCardPicture";
+        _picture->addChild(bitmap);
+        const ZlocTable loc = ZconfigLocation::TRAIN();
+        const auto& size = loc.entry("ZtrainSuccessViewCardImg");
+        bitmap->setWidth(size.width);
+        bitmap->setHeight(size.height);
+        _pictureListener.disconnect();
+        _pictureListener = _picture->on(rt::ev::MouseDown, [this](rt::Event&) {
+          clickSound();
+          if (cardModelInterface) ZcardView2::getInstance().showCard(cardModelInterface, Zconfig::CARD_MY_CARD_SHOW);
+        });
+      });
 }
 
 void ZtrainSelOneWrap::_clkHook() {
@@ -141,6 +145,7 @@ void ZtrainSelOneWrap::_clkItemUp() {
   ZTroop2SelectCard::getInstance().hide();
   const auto& seat = ZTroop2View::getInstance().heroInTroop;
   if (seat && cardModelInterface)
-    Zsock::getSock().send(ZsrvCode::ZTROOP_CHG_ITEM, {std::to_string(Zconfig::IS_CHG_ITEM), std::to_string(seat->seatId),
-                                                      std::to_string(cardModelInterface->getId())});
+    Zsock::getSock().send(ZsrvCode::ZTROOP_CHG_ITEM,
+                          {std::to_string(Zconfig::IS_CHG_ITEM), std::to_string(seat->seatId),
+                           std::to_string(cardModelInterface->getId())});
 }

@@ -162,8 +162,8 @@ void ZtrainSelView::_clkConfirm() {
     ZTips::getInstance().showErr(ERR_AT_CAP);
     return;
   }
-  const unsigned code =
-      target->getType() == Zconfig::CARD_TYPE_HERO ? ZsrvCode::TRAIN_SELECT_HERO_OFFER : ZsrvCode::TRAIN_SELECT_ITEM_OFFETER;
+  const unsigned code = target->getType() == Zconfig::CARD_TYPE_HERO ? ZsrvCode::TRAIN_SELECT_HERO_OFFER
+                                                                     : ZsrvCode::TRAIN_SELECT_ITEM_OFFETER;
   Zsock::getSock().send(code, {std::to_string(target->getId()), joinIds(ids)});
 }
 

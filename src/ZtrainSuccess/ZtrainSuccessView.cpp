@@ -17,9 +17,9 @@ namespace {
 constexpr const char* HEADING_TRAINED = "强化成功";
 constexpr const char* HEADING_REBORN = "转生成功";
 
-constexpr const char* kTexts[] = {"heroUpSuccess", "cardName",      "cardLevelChange", "apMinDesc",
-                                  "apMaxDesc",     "defendMinDesc", "defendMaxDesc",   "restraintSkill",
-                                  "restraintSkillStaic"};
+constexpr const char* kTexts[] = {"heroUpSuccess", "cardName",       "cardLevelChange",
+                                  "apMinDesc",     "apMaxDesc",      "defendMinDesc",
+                                  "defendMaxDesc", "restraintSkill", "restraintSkillStaic"};
 
 }  // namespace
 
@@ -107,19 +107,20 @@ void ZtrainSuccessView::_showCommon() {
   _setHtml("cardName", target ? target->getHtmlName() : "");
   // A picture still on its way for an earlier result is cancelled: only the latest card's is shown.
   _pictureLoad.clear();
-  _pictureLoad += Zcommon::url2bitmap(target ? target->getSmallCardImgUrl() : "", [this](const rt::Picture& picture,
-                                                                                        const std::string&) {
-    // The first child is the frame drawn behind the picture.
-    while (_cardImg->numChildren() > 1) _cardImg->removeChildAt(_cardImg->numChildren() - 1);
-    auto bitmap = std::make_shared<rt::Bitmap>(picture);
-    bitmap->name = "trainSuccessPicture";
-    bitmap->mouseEnabled = false;
-    _cardImg->addChild(bitmap);
-    const ZlocTable loc = ZconfigLocation::TRAIN();
-    const auto& size = loc.entry("ZtrainSuccessViewCardImg");
-    bitmap->setWidth(size.width);
-    bitmap->setHeight(size.height);
-  });
+  _pictureLoad += Zcommon::url2bitmap(target ? target->getSmallCardImgUrl() : "",
+                                      [this](const rt::Picture& picture, const std::string&) {
+                                        // The first child is the frame drawn behind the picture.
+                                        while (_cardImg->numChildren() > 1)
+                                          _cardImg->removeChildAt(_cardImg->numChildren() - 1);
+                                        auto bitmap = std::make_shared<rt::Bitmap>(picture);
+                                        bitmap->name = "trainSuccessPicture";
+                                        bitmap->mouseEnabled = false;
+                                        _cardImg->addChild(bitmap);
+                                        const ZlocTable loc = ZconfigLocation::TRAIN();
+                                        const auto& size = loc.entry("ZtrainSuccessViewCardImg");
+                                        bitmap->setWidth(size.width);
+                                        bitmap->setHeight(size.height);
+                                      });
 }
 
 void ZtrainSuccessView::hide() { _view->setVisible(false); }

@@ -39,8 +39,6 @@ std::string ZuserUpLevelModel::getBaseDefendDesc() const {
   return change("基础防御力：", baseDefendSrc, baseDefendNow);
 }
 std::string ZuserUpLevelModel::getEnergyMaxDesc() const { return change("精力最大值：", maxEnergySrc, maxEnergyNow); }
-std::string ZuserUpLevelModel::getFriendNumDesc() const {
-  return change("最大好友数量：", maxFriendSrc, maxFriendNow);
-}
+std::string ZuserUpLevelModel::getFriendNumDesc() const { return change("最大好友数量：", maxFriendSrc, maxFriendNow); }
 std::string ZuserUpLevelModel::getRewardSilverDesc() const { return std::to_string(rewardSilver); }
 std::string ZuserUpLevelModel::getRewardGoldDesc() const { return std::to_string(rewardGold); }

@@ -19,8 +19,7 @@ ZuserUpLevelView::ZuserUpLevelView() : _view(ZArtwork::build(SYMBOL)) {
   const double w = _view->width();
   const double h = _view->height();
   _view->setPos((Zconfig::width - w) / 2, (Zconfig::height - h) / 2);
-  _connections +=
-      ZuserUpLevelModel::getInstance().on(rt::ev::Change, [this](rt::Event&) { _onChange(); });
+  _connections += ZuserUpLevelModel::getInstance().on(rt::ev::Change, [this](rt::Event&) { _onChange(); });
   rt::child<rt::DisplayObject>(*_view, "sendTwitterBtn").setVisible(false);
 
   _closeBtn = &rt::child<rt::DisplayObject>(*_view, "closeBtn");
@@ -37,9 +36,7 @@ ZuserUpLevelView::ZuserUpLevelView() : _view(ZArtwork::build(SYMBOL)) {
   _view->setVisible(false);
 }
 
-rt::TextField& ZuserUpLevelView::field(const std::string& name) const {
-  return rt::child<rt::TextField>(*_view, name);
-}
+rt::TextField& ZuserUpLevelView::field(const std::string& name) const { return rt::child<rt::TextField>(*_view, name); }
 
 void ZuserUpLevelView::_onChange() {
   const ZuserUpLevelModel& m = ZuserUpLevelModel::getInstance();

@@ -26,12 +26,11 @@ void loadPictures(rt::DisplayObject& node) {
     const auto slash = bitmap->src.find('/');
     if (slash == std::string::npos) return;
     std::weak_ptr<rt::DisplayObject> weak = bitmap->parent()->childPtr(bitmap);
-    (void)Zcommon::url2bitmap(
-        Zcommon::getResourceUrl(bitmap->src.substr(0, slash), bitmap->src.substr(slash + 1)),
-        [weak](const rt::Picture& picture, const std::string&) {
-          auto target = std::dynamic_pointer_cast<rt::Bitmap>(weak.lock());
-          if (target && target->picture().empty()) target->setPicture(picture);
-        });
+    (void)Zcommon::url2bitmap(Zcommon::getResourceUrl(bitmap->src.substr(0, slash), bitmap->src.substr(slash + 1)),
+                              [weak](const rt::Picture& picture, const std::string&) {
+                                auto target = std::dynamic_pointer_cast<rt::Bitmap>(weak.lock());
+                                if (target && target->picture().empty()) target->setPicture(picture);
+                              });
     return;
   }
   if (auto* box = dynamic_cast<rt::Container*>(&node))

@@ -49,8 +49,7 @@ void ZcardOneWrap::initZcardOneWrap(int prototypeId, int tableType, int isOpen) 
       name = _resSkill->getTitleName();
       url = _resSkill->getImgSmallCardUrl();
       break;
-    default:
-      break;
+    default: break;
   }
   if (_card) {
     name = _card->getName();
@@ -60,7 +59,8 @@ void ZcardOneWrap::initZcardOneWrap(int prototypeId, int tableType, int isOpen) 
   _url = url;
   // A picture still on its way for the card shown before is cancelled, as is this one when the tile goes.
   _pictureLoad.clear();
-  _pictureLoad += Zcommon::url2bitmap(url, [this](const rt::Picture& picture, const std::string&) { _onArrive(picture); });
+  _pictureLoad +=
+      Zcommon::url2bitmap(url, [this](const rt::Picture& picture, const std::string&) { _onArrive(picture); });
 }
 
 void ZcardOneWrap::_onArrive(const rt::Picture& picture) {
@@ -78,20 +78,15 @@ void ZcardOneWrap::_onArrive(const rt::Picture& picture) {
 
 void ZcardOneWrap::_onTap() {
   switch (_cardType) {
-    case Zconfig::CARD_TABLE_TYPE_HERO:
-      ZcardController::getInstance().showHeroPrototypeCard(_prototypeId);
-      break;
+    case Zconfig::CARD_TABLE_TYPE_HERO: ZcardController::getInstance().showHeroPrototypeCard(_prototypeId); break;
     case Zconfig::CARD_TABLE_TYPE_ITEM: {
       auto item = std::make_shared<ZitemOne>();
       item->initItemPrototype(_prototypeId);
       ZcardView2::getInstance().showCard(item, Zconfig::CARD_LIST_ITEM_SHOW);
       break;
     }
-    case Zconfig::CARD_TABLE_TYPE_RES_SKLL:
-      ZresSkillView::getInstance().showZresSkillView(_prototypeId);
-      break;
-    default:
-      break;
+    case Zconfig::CARD_TABLE_TYPE_RES_SKLL: ZresSkillView::getInstance().showZresSkillView(_prototypeId); break;
+    default: break;
   }
 }
 

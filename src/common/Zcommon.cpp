@@ -6,8 +6,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "config/Zconfig.h"
 #include "common/ZslipPane.h"
+#include "config/Zconfig.h"
 #include "config/ZconfigLocation.h"
 #include "runtime/app.h"
 #include "runtime/clock.h"
@@ -59,7 +59,7 @@ rt::Connection Zcommon::url2bitmap(const std::string& url, PictureCallback callb
 rt::Connection Zcommon::url2bitmap(const std::string& url, PictureParamsCallback callback, std::any params) {
   if (url.empty() || !callback) return {};
   return rt::loadPicture(url, [callback = std::move(callback), url, params = std::move(params)](
-                           const rt::Picture& picture, const std::string&) {
+                                  const rt::Picture& picture, const std::string&) {
     if (picture.empty()) return;
     callback(picture, url, params);
   });
@@ -89,22 +89,22 @@ std::shared_ptr<rt::Bitmap> Zcommon::setComBg(const std::string& category, const
   if (url.empty()) return loader;
   std::weak_ptr<rt::Container> weakBox = box;
   rt::Connection* token = options.load;
-  rt::Connection pending = rt::loadPicture(url, [loader, weakBox, options = std::move(options)](
-                                                    const rt::Picture& picture, const std::string&) {
-    auto box = weakBox.lock();
-    if (picture.empty() || !box) return;
-    loader->setPicture(picture);
-    // The box's size is read now, before the picture is added to it.
-    const double boxW = box->width(), boxH = box->height();
-    if (options.fit || boxW < loader->width() || boxH < loader->height()) {
-      loader->setWidth(boxW);
-      loader->setHeight(boxH);
-    }
-    loader->setPos((boxW - loader->width()) / 2, (boxH - loader->height()) / 2);
-    loader->setAlpha(options.alpha);
-    box->addChild(loader);
-    callWithComplete(options.onComplete, *loader);
-  });
+  rt::Connection pending = rt::loadPicture(
+      url, [loader, weakBox, options = std::move(options)](const rt::Picture& picture, const std::string&) {
+        auto box = weakBox.lock();
+        if (picture.empty() || !box) return;
+        loader->setPicture(picture);
+        // The box's size is read now, before the picture is added to it.
+        const double boxW = box->width(), boxH = box->height();
+        if (options.fit || boxW < loader->width() || boxH < loader->height()) {
+          loader->setWidth(boxW);
+          loader->setHeight(boxH);
+        }
+        loader->setPos((boxW - loader->width()) / 2, (boxH - loader->height()) / 2);
+        loader->setAlpha(options.alpha);
+        box->addChild(loader);
+        callWithComplete(options.onComplete, *loader);
+      });
   if (token) *token = pending;
   return loader;
 }
@@ -225,9 +225,9 @@ std::string Zcommon::getDevice(const std::string& osDescription) {
   std::istringstream in(osDescription);
   for (std::string w; in >> w;) words.push_back(w);
   if (words.size() < 4 || words[0] + " " + words[1] != "iPhone OS") return UNKNOWN;
-  static constexpr std::array models{IPHONE_1G, IPHONE_3G,  IPHONE_3GS, IPHONE_4, IPHONE_4S,
-                                     IPHONE_5PLUS, IPAD_1, IPAD_2,     IPAD_3,   IPAD_4PLUS,
-                                     TOUCH_1G,  TOUCH_2G,  TOUCH_3G,   TOUCH_4G, TOUCH_5PLUS};
+  static constexpr std::array models{IPHONE_1G,    IPHONE_3G, IPHONE_3GS, IPHONE_4, IPHONE_4S,
+                                     IPHONE_5PLUS, IPAD_1,    IPAD_2,     IPAD_3,   IPAD_4PLUS,
+                                     TOUCH_1G,     TOUCH_2G,  TOUCH_3G,   TOUCH_4G, TOUCH_5PLUS};
   for (const char* m : models)
     if (words[3].find(m) != std::string::npos) return m;
   return UNKNOWN;

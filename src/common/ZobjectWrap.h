@@ -33,9 +33,7 @@ class ZobjectWrap {
  private:
   template <class K>
   static std::string keyText(const K& key) {
-    if constexpr (std::is_arithmetic_v<K>)
-      return std::to_string(key);
-    else
-      return std::string(key);
+    if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
+    else return std::string(key);
   }
 };

@@ -14,8 +14,9 @@
 #include <type_traits>
 
 template <class Map>
-  requires std::integral<typename Map::key_type> &&
-           requires(const Map& m, const typename Map::key_type& k) { m.lower_bound(k); }
+requires std::integral<typename Map::key_type> && requires(const Map& m, const typename Map::key_type& k) {
+  m.lower_bound(k);
+}
 class Zrefresh {
  public:
   using Key = typename Map::key_type;

@@ -1,7 +1,7 @@
 #include "common/Zsock.h"
 
-#include "runtime/world.h"
 #include "common/ZserverFields.h"
+#include "runtime/world.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +12,6 @@
 #include "runtime/net.h"
 
 namespace {
-
 
 constexpr std::size_t PREFIX_LEN = Zconfig::MSG_LEN_LEN;
 

@@ -113,9 +113,7 @@ using simdjson::dom::element_type;
 // settings are secrets.
 struct Problems {
   std::vector<std::string> list;
-  void wrongType(const std::string& path, const char* expected) {
-    list.push_back(path + ": expected " + expected);
-  }
+  void wrongType(const std::string& path, const char* expected) { list.push_back(path + ": expected " + expected); }
   void outOfRange(const std::string& path, const char* range) { list.push_back(path + ": must be " + range); }
 };
 
@@ -145,8 +143,8 @@ bool readInt(element e, const std::string& path, Problems& p, int& out) {
   } else if (e.type() == element_type::UINT64) {
     p.wrongType(path, "an integer of 32 bits");
     return false;
-  } else if (e.type() == element_type::DOUBLE && e.get_double().get(d) == simdjson::SUCCESS &&
-             std::floor(d) == d && std::fabs(d) < 1e10) {
+  } else if (e.type() == element_type::DOUBLE && e.get_double().get(d) == simdjson::SUCCESS && std::floor(d) == d &&
+             std::fabs(d) < 1e10) {
     i = int64_t(d);
   } else {
     p.wrongType(path, "an integer");
@@ -201,15 +199,17 @@ bool readObject(element e, const std::string& path, Problems& p,
 
 bool readUcParams(element e, const std::string& path, Problems& p, zcfg::UcParams& out) {
   zcfg::UcParams tmp = out;
-  const bool ok = readObject(e, path, p, {
-      {"gameId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.gameId); }},
-      {"cpId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.cpId); }},
-      {"serverId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.serverId); }},
-      {"serverName",
-       [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.serverName); }},
-      {"channelId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.channelId); }},
-      {"key", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.key); }},
-  });
+  const bool ok = readObject(
+      e, path, p,
+      {
+          {"gameId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.gameId); }},
+          {"cpId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.cpId); }},
+          {"serverId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.serverId); }},
+          {"serverName",
+           [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.serverName); }},
+          {"channelId", [&](element v, const std::string& k, Problems& q) { return readInt(v, k, q, tmp.channelId); }},
+          {"key", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.key); }},
+      });
   if (ok) out = std::move(tmp);
   return ok;
 }
@@ -218,10 +218,12 @@ bool readUcParams(element e, const std::string& path, Problems& p, zcfg::UcParam
 template <class T, class ReadOne>
 bool readPerGameType(element e, const std::string& path, Problems& p, T (&out)[3], ReadOne readOne) {
   T tmp[3] = {out[0], out[1], out[2]};
-  const bool ok = readObject(e, path, p, {
-      {"zbrisel", [&](element v, const std::string& k, Problems& q) { return readOne(v, k, q, tmp[1]); }},
-      {"zandor", [&](element v, const std::string& k, Problems& q) { return readOne(v, k, q, tmp[2]); }},
-  });
+  const bool ok = readObject(
+      e, path, p,
+      {
+          {"zbrisel", [&](element v, const std::string& k, Problems& q) { return readOne(v, k, q, tmp[1]); }},
+          {"zandor", [&](element v, const std::string& k, Problems& q) { return readOne(v, k, q, tmp[2]); }},
+      });
   if (ok) {
     for (int i = 0; i < 3; ++i) out[i] = std::move(tmp[i]);
   }
@@ -230,44 +232,52 @@ bool readPerGameType(element e, const std::string& path, Problems& p, T (&out)[3
 
 bool readCdnListOne(element e, const std::string& path, Problems& p, zcfg::CdnPrefixListSetting& out) {
   zcfg::CdnPrefixListSetting tmp = out;
-  const bool ok = readObject(e, path, p, {
-      {"test", [&](element v, const std::string& k, Problems& q) { return readStringList(v, k, q, tmp.test); }},
-      {"release",
-       [&](element v, const std::string& k, Problems& q) { return readStringList(v, k, q, tmp.release); }},
-  });
+  const bool ok = readObject(
+      e, path, p,
+      {
+          {"test", [&](element v, const std::string& k, Problems& q) { return readStringList(v, k, q, tmp.test); }},
+          {"release",
+           [&](element v, const std::string& k, Problems& q) { return readStringList(v, k, q, tmp.release); }},
+      });
   if (ok) out = std::move(tmp);
   return ok;
 }
 
 bool readCdnOne(element e, const std::string& path, Problems& p, zcfg::CdnPrefixSetting& out) {
   zcfg::CdnPrefixSetting tmp = out;
-  const bool ok = readObject(e, path, p, {
-      {"test", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.test); }},
-      {"release", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.release); }},
-  });
+  const bool ok = readObject(
+      e, path, p,
+      {
+          {"test", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.test); }},
+          {"release", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.release); }},
+      });
   if (ok) out = std::move(tmp);
   return ok;
 }
 
 bool readAppIdAndKeyOne(element e, const std::string& path, Problems& p, zcfg::AppIdAndKey& out) {
   zcfg::AppIdAndKey tmp = out;
-  const bool ok = readObject(e, path, p, {
-      {"id", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.id); }},
-      {"key", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.key); }},
-  });
+  const bool ok = readObject(
+      e, path, p,
+      {
+          {"id", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.id); }},
+          {"key", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.key); }},
+      });
   if (ok) out = std::move(tmp);
   return ok;
 }
 
 bool readShareLink(element e, const std::string& path, Problems& p, zcfg::ShareLink& out) {
   zcfg::ShareLink tmp = out;
-  const bool ok = readObject(e, path, p, {
-      {"page", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.page); }},
-      {"url", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.url); }},
-      {"appkey", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.appkey); }},
-      {"ralateUid",
-       [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.ralateUid); }},
-  });
+  const bool ok = readObject(
+      e, path, p,
+      {
+          {"page", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.page); }},
+          {"url", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.url); }},
+          {"appkey", [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.appkey); }},
+          {"ralateUid",
+           [&](element v, const std::string& k, Problems& q) { return readString(v, k, q, tmp.ralateUid); }},
+      });
   if (ok) out = std::move(tmp);
   return ok;
 }
@@ -282,18 +292,19 @@ bool readPlatformFlags(element e, const std::string& path, Problems& p, zcfg::Pl
     };
   };
   // Only the debug flags are settings; the ids are fixed by the server's and the tables' values.
-  const bool ok = readObject(e, path, p, {
-      {"nd", debugOf(tmp.nd)},
-      {"desktop", debugOf(tmp.desktop)},
-      {"uc", debugOf(tmp.uc)},
-      {"official_app", debugOf(tmp.official_app)},
-      {"amazon", debugOf(tmp.amazon)},
-      {"xiaomi", debugOf(tmp.xiaomi)},
-      {"qihu", debugOf(tmp.qihu)},
-      {"google_play", debugOf(tmp.google_play)},
-      {"blackberry", debugOf(tmp.blackberry)},
-      {"gamebase", debugOf(tmp.gamebase)},
-  });
+  const bool ok = readObject(e, path, p,
+                             {
+                                 {"nd", debugOf(tmp.nd)},
+                                 {"desktop", debugOf(tmp.desktop)},
+                                 {"uc", debugOf(tmp.uc)},
+                                 {"official_app", debugOf(tmp.official_app)},
+                                 {"amazon", debugOf(tmp.amazon)},
+                                 {"xiaomi", debugOf(tmp.xiaomi)},
+                                 {"qihu", debugOf(tmp.qihu)},
+                                 {"google_play", debugOf(tmp.google_play)},
+                                 {"blackberry", debugOf(tmp.blackberry)},
+                                 {"gamebase", debugOf(tmp.gamebase)},
+                             });
   if (ok) out = tmp;
   return ok;
 }
@@ -339,16 +350,14 @@ std::string Zconfig::loadSettings(const std::string& jsonText) {
       {"testSessionId", str(testSessionId)},
       {"CDN_PREFIX_LIST",
        [&](element v, const std::string& k) { readPerGameType(v, k, p, cdnPrefixListSetting, readCdnListOne); }},
-      {"CDN_PREFIX",
-       [&](element v, const std::string& k) { readPerGameType(v, k, p, cdnPrefixSetting, readCdnOne); }},
+      {"CDN_PREFIX", [&](element v, const std::string& k) { readPerGameType(v, k, p, cdnPrefixSetting, readCdnOne); }},
       {"appIdAndKey",
        [&](element v, const std::string& k) { readPerGameType(v, k, p, appIdAndKeySetting, readAppIdAndKeyOne); }},
       {"updateURL",
        [&](element v, const std::string& k) {
-         readPerGameType(v, k, p, updateURLSetting,
-                         [](element e, const std::string& kk, Problems& q, std::string& out) {
-                           return readString(e, kk, q, out);
-                         });
+         readPerGameType(
+             v, k, p, updateURLSetting,
+             [](element e, const std::string& kk, Problems& q, std::string& out) { return readString(e, kk, q, out); });
        }},
       {"reachabilityURL", str(reachabilityURL)},
       {"dirtyWordListURL", str(dirtyWordListURL)},

@@ -93,10 +93,13 @@ class ZconfigLang {
   static constexpr const char* ZGUIDE_DESC6 = "";
   static constexpr const char* ZGUIDE_DESC7 = "";
   static constexpr const char* ZGUIDE_DESC8 = "你的队伍已经更加强大了，主线任务还在等着你，快点击任务继续前进吧！";
-  static constexpr const char* ZGUIDE_REAVE_ITEM_DESC1 = "强化英雄需要大量银币，讨伐其他玩家可以抢到银币，但失败会有损失，点击开战吧！";
-  static constexpr const char* ZGUIDE_REAVE_MATERIAL_DESC1 = "远古神器的碎片散落在各地，集齐碎片就能合成神器，点击碎片看看从哪里获得吧！";
+  static constexpr const char* ZGUIDE_REAVE_ITEM_DESC1 =
+      "强化英雄需要大量银币，讨伐其他玩家可以抢到银币，但失败会有损失，点击开战吧！";
+  static constexpr const char* ZGUIDE_REAVE_MATERIAL_DESC1 =
+      "远古神器的碎片散落在各地，集齐碎片就能合成神器，点击碎片看看从哪里获得吧！";
   static constexpr const char* ZGUIDE_REAVE_MATERIAL_DESC2 = "";
-  static constexpr const char* ZGUIDE_REAVE_MATERIAL_DESC3 = "抢夺其他玩家是获得碎片最快的方法，点击这里向他发起挑战，把碎片夺过来！";
+  static constexpr const char* ZGUIDE_REAVE_MATERIAL_DESC3 =
+      "抢夺其他玩家是获得碎片最快的方法，点击这里向他发起挑战，把碎片夺过来！";
 
   // Plunder
   static constexpr const char* REAVE_ITEM_LIST_BTN_TXT = "征讨";

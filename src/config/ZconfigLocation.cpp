@@ -47,12 +47,12 @@ constexpr Row kRows[] = {
     {"ZactivitySelView", "ZactivityOffterBoxWrap", "y", 67, 57.25, Scope::PerType},
 
     {"ZUserInfo2View", "scrollHeight", nullptr, 520, 560, Scope::PerType},  // our artwork
-    {"ZUserInfo2View", "scrollX", nullptr, 20, 0, Scope::PerType},  // our artwork
-    {"ZUserInfo2View", "scrollY", nullptr, 300, 280, Scope::PerType},  // our artwork
+    {"ZUserInfo2View", "scrollX", nullptr, 20, 0, Scope::PerType},          // our artwork
+    {"ZUserInfo2View", "scrollY", nullptr, 300, 280, Scope::PerType},       // our artwork
 
     {"ZCardList2View", "activity", "startImgX", 20, 10, Scope::PerType},  // our artwork
     {"ZCardList2View", "activity", "startImgY", 10, 10, Scope::PerType},  // our artwork
-    {"ZCardList2View", "activity", "scrollX", 20, 0, Scope::PerType},  // our artwork
+    {"ZCardList2View", "activity", "scrollX", 20, 0, Scope::PerType},     // our artwork
     {"ZCardList2View", "activity", "xInc", 150, 123.95, Scope::PerType},
     {"ZCardList2View", "activity", "yInc", 171.05, 149, Scope::PerType},
     {"ZCardList2View", "activity", "oneLineNum", 4, 5, Scope::PerType},
@@ -124,13 +124,13 @@ constexpr Row kRows[] = {
     {"TROOP", "ZitemSelect", "width_suffix", 10, 4, Scope::PerType},
     {"TROOP", "itemSelectScroll", "maxX", 0, 0, Scope::PerType},
     {"TROOP", "itemSelectScroll", "box_width", 124, 120, Scope::PerType},
-    {"TROOP", "cardInfoWrap", "x", 16, 16, Scope::PerType},  // our artwork
-    {"TROOP", "cardInfoWrap", "y", 334, 334, Scope::PerType},  // our artwork
-    {"TROOP", "itemSelect", "x", 0, 0, Scope::PerType},  // our artwork
-    {"TROOP", "itemSelect", "y", 150, 150, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "x", 0, 0, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "y", 244, 244, Scope::PerType},  // our artwork
-    {"TROOP", "ZTroop2SelectCardScroll", "width", 640, 640, Scope::PerType},  // our artwork
+    {"TROOP", "cardInfoWrap", "x", 16, 16, Scope::PerType},                    // our artwork
+    {"TROOP", "cardInfoWrap", "y", 334, 334, Scope::PerType},                  // our artwork
+    {"TROOP", "itemSelect", "x", 0, 0, Scope::PerType},                        // our artwork
+    {"TROOP", "itemSelect", "y", 150, 150, Scope::PerType},                    // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "x", 0, 0, Scope::PerType},           // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "y", 244, 244, Scope::PerType},       // our artwork
+    {"TROOP", "ZTroop2SelectCardScroll", "width", 640, 640, Scope::PerType},   // our artwork
     {"TROOP", "ZTroop2SelectCardScroll", "height", 520, 520, Scope::PerType},  // our artwork
 
     {"QUEST", "chapterScroll", "x", 270.95, 310.95, Scope::PerType},
@@ -143,10 +143,10 @@ constexpr Row kRows[] = {
     {"QUEST", "panelList", "height", 554, 640, Scope::PerType},
     {"QUEST", "finishBar", "x", 436.2, 466, Scope::PerType},
     {"QUEST", "finishBar", "y", 235.35, 285, Scope::PerType},
-    {"QUEST", "cardProgress", "x", 40, 40, Scope::PerType},  // our artwork
+    {"QUEST", "cardProgress", "x", 40, 40, Scope::PerType},    // our artwork
     {"QUEST", "cardProgress", "y", 520, 560, Scope::PerType},  // our artwork
-    {"QUEST", "_iconLeft", "x", 230, 250, Scope::PerType},  // our artwork
-    {"QUEST", "_iconRight", "x", 300, 330, Scope::PerType},  // our artwork
+    {"QUEST", "_iconLeft", "x", 230, 250, Scope::PerType},     // our artwork
+    {"QUEST", "_iconRight", "x", 300, 330, Scope::PerType},    // our artwork
 
     {"BATTLE", "cardSize", "width", 320, 424, Scope::PerType},
     {"BATTLE", "cardSize", "height", 400, 508, Scope::PerType},
@@ -154,22 +154,22 @@ constexpr Row kRows[] = {
     {"BATTLE", "teamOneSuffix", "y", 15, 100, Scope::PerType},
 
     {"ME", "expBar", "x", 110, 120, Scope::PerType},  // our artwork
-    {"ME", "expBar", "y", 60, 62, Scope::PerType},  // our artwork
+    {"ME", "expBar", "y", 60, 62, Scope::PerType},    // our artwork
     {"ME", "ZJoinLoginAccount", "x", 237, 237, Scope::PerType},
     {"ME", "ZJoinLoginAccount", "y", 387, 387, Scope::PerType},
     {"ME", "ZNickSetNick", "x", 167.85, 181.95, Scope::PerType},
     {"ME", "ZNickSetNick", "y", 216.7, 243.75, Scope::PerType},
     {"ME", "spBar", "x", 330, 330, Scope::Common},  // our artwork
-    {"ME", "spBar", "y", 30, 30, Scope::Common},  // our artwork
+    {"ME", "spBar", "y", 30, 30, Scope::Common},    // our artwork
     {"ME", "epBar", "x", 330, 330, Scope::Common},  // our artwork
-    {"ME", "epBar", "y", 62, 62, Scope::Common},  // our artwork
+    {"ME", "epBar", "y", 62, 62, Scope::Common},    // our artwork
 
-    {"HOME", "heroSelect", "x", 0, 0, Scope::PerType},  // our artwork
+    {"HOME", "heroSelect", "x", 0, 0, Scope::PerType},      // our artwork
     {"HOME", "heroSelect", "y", 640, 660, Scope::PerType},  // our artwork
 
-    {"TRAIN", "ZtrainSelViewScrollPane", "x", 20, 0, Scope::PerType},  // our artwork
-    {"TRAIN", "ZtrainSelViewScrollPane", "y", 200, 282, Scope::PerType},  // our artwork
-    {"TRAIN", "ZtrainSelViewScrollPane", "width", 600, 640, Scope::PerType},  // our artwork
+    {"TRAIN", "ZtrainSelViewScrollPane", "x", 20, 0, Scope::PerType},          // our artwork
+    {"TRAIN", "ZtrainSelViewScrollPane", "y", 200, 282, Scope::PerType},       // our artwork
+    {"TRAIN", "ZtrainSelViewScrollPane", "width", 600, 640, Scope::PerType},   // our artwork
     {"TRAIN", "ZtrainSelViewScrollPane", "height", 620, 478, Scope::PerType},  // our artwork
     {"TRAIN", "ZtrainSuccessViewCardImg", "width", 98.85, 120, Scope::PerType},
     {"TRAIN", "ZtrainSuccessViewCardImg", "height", 101.85, 120, Scope::PerType},

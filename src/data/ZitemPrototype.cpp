@@ -46,16 +46,11 @@ const char* nameOfKind(const char* const (&names)[N], int32_t kind) {
 
 std::string incDescOf(const ZitemPrototype& item) {
   switch (item.type) {
-    case Zconfig::ITEM_TYPE_AP_WEAPON:
-      return "攻击力";
-    case Zconfig::ITEM_TYPE_DEFEND_WEAPON:
-      return "防御力";
-    case Zconfig::ITEM_TYPE_HOSRSE:
-      return nameOfKind(kHorseIncNames, item.horseType);
-    case Zconfig::ITEM_TYPE_SKY_BOOK:
-      return nameOfKind(kBookIncNames, item.skyBookType);
-    default:
-      return "";
+    case Zconfig::ITEM_TYPE_AP_WEAPON: return "攻击力";
+    case Zconfig::ITEM_TYPE_DEFEND_WEAPON: return "防御力";
+    case Zconfig::ITEM_TYPE_HOSRSE: return nameOfKind(kHorseIncNames, item.horseType);
+    case Zconfig::ITEM_TYPE_SKY_BOOK: return nameOfKind(kBookIncNames, item.skyBookType);
+    default: return "";
   }
 }
 

@@ -42,12 +42,9 @@ struct Num {
 // The low 32 bits of a number cut toward zero: the value modulo 2^32.
 uint32_t wrap(const Num& n) {
   switch (n.kind) {
-    case Num::Int:
-      return static_cast<uint32_t>(n.i);
-    case Num::Uint:
-      return static_cast<uint32_t>(n.u);
-    case Num::Real:
-      break;
+    case Num::Int: return static_cast<uint32_t>(n.i);
+    case Num::Uint: return static_cast<uint32_t>(n.u);
+    case Num::Real: break;
   }
   if (!std::isfinite(n.d)) return 0;
   double m = std::fmod(std::trunc(n.d), 4294967296.0);
@@ -69,10 +66,8 @@ bool parseDecimal(std::string_view s, Num& out) {
   // Only digits, one sign, a point and an exponent: from_chars alone would also take "inf" and "nan".
   bool digit = false;
   for (char c : s) {
-    if (c >= '0' && c <= '9')
-      digit = true;
-    else if (c != '-' && c != '+' && c != '.' && c != 'e' && c != 'E')
-      return false;
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c != '-' && c != '+' && c != '.' && c != 'e' && c != 'E') return false;
   }
   if (!digit) return false;
   const char* end = s.data() + s.size();
@@ -85,10 +80,8 @@ bool parseDecimal(std::string_view s, Num& out) {
   double d = 0;
   auto rd = std::from_chars(s.data(), end, d, std::chars_format::general);
   if (rd.ptr != end) return false;
-  if (rd.ec == std::errc::result_out_of_range)
-    d = (s.front() == '-') ? -HUGE_VAL : HUGE_VAL;
-  else if (rd.ec != std::errc())
-    return false;
+  if (rd.ec == std::errc::result_out_of_range) d = (s.front() == '-') ? -HUGE_VAL : HUGE_VAL;
+  else if (rd.ec != std::errc()) return false;
   out = Num::ofReal(d);
   return true;
 }
@@ -102,10 +95,8 @@ bool isJsonNumber(std::string_view s) {
     return i > start;
   };
   if (i < s.size() && s[i] == '-') ++i;
-  if (i < s.size() && s[i] == '0')
-    ++i;
-  else if (!digits())
-    return false;
+  if (i < s.size() && s[i] == '0') ++i;
+  else if (!digits()) return false;
   if (i < s.size() && s[i] == '.') {
     ++i;
     if (!digits()) return false;
@@ -175,9 +166,7 @@ error_code toBits(value& v, uint32_t& out) {
       out = b ? 1 : 0;
       return simdjson::SUCCESS;
     }
-    case json_type::null:
-      out = 0;
-      return checkNull(v);
+    case json_type::null: out = 0; return checkNull(v);
     case json_type::array:
     case json_type::object:
       // Left unread: the row's iteration skips it.
@@ -190,12 +179,9 @@ error_code toBits(value& v, uint32_t& out) {
 
 std::string numberText(const Num& n) {
   switch (n.kind) {
-    case Num::Int:
-      return std::to_string(n.i);
-    case Num::Uint:
-      return std::to_string(n.u);
-    case Num::Real:
-      break;
+    case Num::Int: return std::to_string(n.i);
+    case Num::Uint: return std::to_string(n.u);
+    case Num::Real: break;
   }
   if (!std::isfinite(n.d)) return std::string(n.raw);
   if (n.d == 0) return "0";  // also for -0
@@ -243,13 +229,9 @@ error_code Zconvert::toText(value& v, std::string& out) {
       out = b ? "true" : "false";
       return simdjson::SUCCESS;
     }
-    case json_type::null:
-      out.clear();
-      return checkNull(v);
+    case json_type::null: out.clear(); return checkNull(v);
     case json_type::array:
-    case json_type::object:
-      out.clear();
-      return simdjson::SUCCESS;
+    case json_type::object: out.clear(); return simdjson::SUCCESS;
   }
   out.clear();
   return simdjson::SUCCESS;

@@ -108,20 +108,15 @@ class Zrow {
       int64_t n = 0;
       std::string_view text;
       if (fd.i32) {
-        if (v.get_int64().get(n) == simdjson::SUCCESS)
-          rec.*(fd.i32) = static_cast<int32_t>(static_cast<uint32_t>(n));
-        else
-          error_ = Zconvert::toInt(v, rec.*(fd.i32));
+        if (v.get_int64().get(n) == simdjson::SUCCESS) rec.*(fd.i32) = static_cast<int32_t>(static_cast<uint32_t>(n));
+        else error_ = Zconvert::toInt(v, rec.*(fd.i32));
       } else if (fd.u32) {
-        if (v.get_int64().get(n) == simdjson::SUCCESS)
-          rec.*(fd.u32) = static_cast<uint32_t>(n);
-        else
-          error_ = Zconvert::toUint(v, rec.*(fd.u32));
+        if (v.get_int64().get(n) == simdjson::SUCCESS) rec.*(fd.u32) = static_cast<uint32_t>(n);
+        else error_ = Zconvert::toUint(v, rec.*(fd.u32));
       } else {
         if (v.get_string().get(text) == simdjson::SUCCESS)
           (rec.*(fd.text)).assign(text);  // the parser's buffer dies with the parse: keep a copy
-        else
-          error_ = Zconvert::toText(v, rec.*(fd.text));
+        else error_ = Zconvert::toText(v, rec.*(fd.text));
       }
       if (error_) return;
       next = found + 1 < N ? found + 1 : 0;

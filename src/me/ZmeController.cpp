@@ -13,19 +13,19 @@
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZUserInfo2/ZUserInfo2View.h"
-#include "ZuserUpLevel/ZuserUpLevelModel.h"
 #include "Zgood/ZItemUseAndBuy.h"
+#include "ZuserUpLevel/ZuserUpLevelModel.h"
 #include "common/Zcommon.h"
+#include "common/ZserverFields.h"
 #include "common/Zsock.h"
 #include "common/ZstringSplit.h"
 #include "config/Zconfig.h"
 #include "config/ZconfigGame.h"
 #include "config/ZconfigLang.h"
-#include "common/ZserverFields.h"
 #include "me/ZmeModel.h"
+#include "runtime/world.h"
 #include "sockBusiness/ZsockBusiness.h"
 #include "user/ZLogin.h"
-#include "runtime/world.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "ZTroop2/ZTroop2Hero.h"
 #include "common/Zcommon.h"
+#include "common/Zsaturate.h"
+#include "common/ZserverFields.h"
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
-#include "common/ZserverFields.h"
-#include "common/Zsaturate.h"
 #include "runtime/app.h"
 #include "runtime/store.h"
-#include "sockBusiness/ZsockBusiness.h"
 #include "runtime/world.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 

@@ -194,7 +194,8 @@ void Scroll::_onDown(rt::Event& e) {
   // On the stage, before the views: the content follows the finger wherever it goes. A listener of the
   // capture phase does not hear an event whose target is the stage itself, so that case has its own.
   auto follow = [this, st](const char* type, void (Scroll::*handle)(const rt::Event&)) {
-    _dragConnections += st->on(type, [this, handle](rt::Event& ev) { (this->*handle)(ev); }, rt::Phase::Capture);
+    _dragConnections += st->on(
+        type, [this, handle](rt::Event& ev) { (this->*handle)(ev); }, rt::Phase::Capture);
     _dragConnections += st->on(type, [this, handle](rt::Event& ev) {
       if (ev.phase == rt::EventPhase::Target) (this->*handle)(ev);
     });
@@ -219,8 +220,8 @@ double Scroll::_follow(double p, double overlap) const {
 
 void Scroll::_onMove(const rt::Event& e) {
   if (!_viewPort) return;
-  if (_tapsOn && (std::abs(_viewPort->x() - _downX) > DRAG_THRESHOLD ||
-                  std::abs(_viewPort->y() - _downY) > DRAG_THRESHOLD))
+  if (_tapsOn &&
+      (std::abs(_viewPort->x() - _downX) > DRAG_THRESHOLD || std::abs(_viewPort->y() - _downY) > DRAG_THRESHOLD))
     _setTaps(false);
   const rt::Point p = _pointerLocal(e);
   if (_state != State::VERTICAL) _viewPort->setX(_follow(p.x - _offsetX, _overlapX));
@@ -336,8 +337,7 @@ void Scroll::update() {
   if (!_viewPort) return;
   _sizeMask();
   _measure();
-  if (_viewPort->y() < -_viewPort->height() - UPDATE_MARGIN)
-    _glide(std::nullopt, 0.0, UPDATE_GLIDE_MS, nullptr);
+  if (_viewPort->y() < -_viewPort->height() - UPDATE_MARGIN) _glide(std::nullopt, 0.0, UPDATE_GLIDE_MS, nullptr);
   if (_state == State::HORIZONTAL) _page = _width > 0 ? std::max(0, int(-_viewPort->x() / _width)) : 0;
   if (_state == State::VERTICAL) _page = _height > 0 ? std::max(0, int(-_viewPort->y() / _height)) : 0;
 }

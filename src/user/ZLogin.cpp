@@ -21,8 +21,8 @@
 #include "me/ZmeModel.h"
 #include "runtime/app.h"
 #include "runtime/artwork.h"
-#include "sockBusiness/ZsockBusiness.h"
 #include "runtime/world.h"
+#include "sockBusiness/ZsockBusiness.h"
 
 namespace {
 

@@ -164,8 +164,9 @@ TEST_F(ActivityScreen, BadOrEmptyPushesShowNothingAndNeverStopTheScreen) {
   EXPECT_TRUE(shown(*row(1, 0).view(), "rewardBox1"));
   EXPECT_EQ(text(*row(1, 0).view(), "rewardBox1/cardName"), "");
   // Nothing, an empty record, a type without a tab, garbage: no rows, no crash.
-  for (const std::string& text : {std::string("2300|0"), std::string("2300|0|"), std::string("2300|0|1`0`0`x`y`1`````99`1"),
-                                  std::string("2300|0|```````````"), std::string("2300")}) {
+  for (const std::string& text :
+       {std::string("2300|0"), std::string("2300|0|"), std::string("2300|0|1`0`0`x`y`1`````99`1"),
+        std::string("2300|0|```````````"), std::string("2300")}) {
     SCOPED_TRACE(text);
     ZsockBusiness::handleMsg(text);
     EXPECT_FALSE(row(1, 0).view()->visible());

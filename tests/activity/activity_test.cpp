@@ -173,8 +173,10 @@ TEST_F(Activity, TheExchangeRequestCarriesTheTickedIdsOfEachOffer) {
   } cases[] = {
       {"no offers", "4`0`0`名`限`1````", {}, {"4"}},
       {"offer 1 empty", record("4`0`0`名`限`1", "", "1^1^1^201^2", "2^1^2^501^1", ""), {{5, 3}, {}}, {"4", "3`5", ""}},
-      {"goods and money offers", record("4`0`0`名`限`1", "1^1^4^16^1", "2^3^0^0^10", "3^1^1^201^1", ""),
-       {{}, {}, {8}}, {"4", "", "", "8"}},
+      {"goods and money offers",
+       record("4`0`0`名`限`1", "1^1^4^16^1", "2^3^0^0^10", "3^1^1^201^1", ""),
+       {{}, {}, {8}},
+       {"4", "", "", "8"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,8 +194,8 @@ TEST_F(Activity, AnExchangeAnswerRemovesExactlyTheTickedCardsOfThatActivity) {
   auto& items = ZitemModel::getInstance();
   heroes.initHeroPool({"0", "201`1`1`0`10`2`普", "201`2`1`0`10`2`普", "201`3`1`0`10`2`普"});
   (void)items.addItemPool({"0", "501`11`1`25`0`10", "501`12`1`25`0`10"});
-  ZsockBusiness::handleMsg("2300|0|" + record("7`0`0`名`限`3", "1^1^1^201^2", "2^1^2^501^1", "3^1^4^16^1", "") +
-                           "|" + record("8`0`0`名`限`3", "1^1^1^201^1", "", "", ""));
+  ZsockBusiness::handleMsg("2300|0|" + record("7`0`0`名`限`3", "1^1^1^201^2", "2^1^2^501^1", "3^1^4^16^1", "") + "|" +
+                           record("8`0`0`名`限`3", "1^1^1^201^1", "", "", ""));
   auto& acts = model().activityModelOneArr;
   acts[0]->offterArr[0].offerIdPool = {{1, 1}, {3, 3}};
   acts[0]->offterArr[1].offerIdPool = {{12, 12}};

@@ -12,10 +12,10 @@
 #include "common/Zcommon.h"
 #include "config/Zconfig.h"
 #include "data/Zprototype.h"
-#include "support/pictures.h"
 #include "mainui/mainui_fixture.h"
 #include "runtime/artwork.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -29,11 +29,13 @@ class HappyDraw : public MainUiTest {
  protected:
   void SetUp() override {
     MainUiTest::SetUp();
-    ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", R"([{"hid": 201, "heroName": "凌霜", "heroImage": "h201.png"}])"),
+    ASSERT_EQ(
+        Zprototype::makeRecords("ZheroPrototype", R"([{"hid": 201, "heroName": "凌霜", "heroImage": "h201.png"}])"), 1);
+    ASSERT_EQ(Zprototype::makeRecords("ZitemPrototype", R"([{"itemId": 501, "name": "青锋剑", "img": "i501.png"}])"),
               1);
-    ASSERT_EQ(Zprototype::makeRecords("ZitemPrototype", R"([{"itemId": 501, "name": "青锋剑", "img": "i501.png"}])"), 1);
-    ASSERT_EQ(Zprototype::makeRecords("ZgoodPrototype", R"([{"goodId": 16, "goodName": "精力丹", "goodImg": "g16.png"}])"),
-              1);
+    ASSERT_EQ(
+        Zprototype::makeRecords("ZgoodPrototype", R"([{"goodId": 16, "goodName": "精力丹", "goodImg": "g16.png"}])"),
+        1);
     rt.stage.addChild(view().view());
   }
 
@@ -63,9 +65,7 @@ class HappyDraw : public MainUiTest {
   }
 
   /// The full texts of the requests written since the last call.
-  std::vector<std::string> sent() {
-    return ztest::takeRequests(*rt.socket());
-  }
+  std::vector<std::string> sent() { return ztest::takeRequests(*rt.socket()); }
 };
 
 TEST_F(HappyDraw, BoardsAreStoredAndTheirCostLineRead) {

@@ -81,9 +81,7 @@ class ArenaScreen : public MainUiTest {
   }
   static double contentY() { return screen().ladderList()->viewPort()->y(); }
   static ZaltheticEnemyOneWrap& enemy(std::size_t i) { return *screen().enemyRows().at(i); }
-  static std::string label(const rt::Container& button) {
-    return rt::child<rt::TextField>(button, "nameText").text();
-  }
+  static std::string label(const rt::Container& button) { return rt::child<rt::TextField>(button, "nameText").text(); }
 };
 
 }  // namespace
@@ -225,7 +223,7 @@ TEST_F(ArenaScreen, RowsActByTheirLabel) {
 TEST_F(ArenaScreen, TabsSwitchTheTextsAndTheListThatTakesTaps) {
   ladder(2, {1, 3});
   const std::vector<const char*> ladderItems = {"altheticAttack", "altheticDefend", "nextAddAttackNum",
-                                                "nowAttakNum", "nowOrderId", "nextRefreshAttackNumStatic"};
+                                                "nowAttakNum",    "nowOrderId",     "nextRefreshAttackNumStatic"};
   const std::vector<const char*> rewardItems = {"nowPrestige", "nextRefreshPrestige", "nextRefreshPrestigeStatic",
                                                 "onceRewardPrestige"};
   auto check = [&](bool onLadder) {
@@ -241,9 +239,8 @@ TEST_F(ArenaScreen, TabsSwitchTheTextsAndTheListThatTakesTaps) {
     }
   };
   check(true);
-  EXPECT_EQ(rt::child<rt::TextField>(rt::child<rt::Container>(rt::child<rt::Container>(root(), "altheticRewardBtn"),
-                                                                 "bg"),
-                                     "btnName")
+  EXPECT_EQ(rt::child<rt::TextField>(
+                rt::child<rt::Container>(rt::child<rt::Container>(root(), "altheticRewardBtn"), "bg"), "btnName")
                 .text(),
             "兑换");
 
@@ -354,9 +351,16 @@ TEST(ArenaRates, DivideFirstThenTruncate) {
   const struct {
     int32_t wins, tries;
     int rate;
-  } cases[] = {{1, 3, 33}, {2, 3, 66}, {29, 100, 28}, {57, 100, 56}, {0, 0, 0}, {5, 0, 0}, {4, 4, 100},
+  } cases[] = {{1, 3, 33},
+               {2, 3, 66},
+               {29, 100, 28},
+               {57, 100, 56},
+               {0, 0, 0},
+               {5, 0, 0},
+               {4, 4, 100},
                // Rates beyond the range of the result are held at its ends.
-               {INT32_MAX, 1, INT32_MAX}, {INT32_MIN, 1, INT32_MIN}, {INT32_MAX, -1, INT32_MIN}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ZaltheticCountModel::rate(c.wins, c.tries), c.rate) << c.wins << "/" << c.tries;
+               {INT32_MAX, 1, INT32_MAX},
+               {INT32_MIN, 1, INT32_MIN},
+               {INT32_MAX, -1, INT32_MIN}};
+  for (const auto& c : cases) EXPECT_EQ(ZaltheticCountModel::rate(c.wins, c.tries), c.rate) << c.wins << "/" << c.tries;
 }

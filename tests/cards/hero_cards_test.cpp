@@ -272,7 +272,12 @@ TEST_F(HeroCards, TurnableOnlyForHeroesOfThreeStarsOrMoreAtTheirCap) {
   const struct {
     int level, stars;
     bool turnable;
-  } cases[] = {{30, 3, true}, {29, 3, false}, {40, 4, true}, {20, 2, false}, {50, 5, true}, {0, 0, false},
+  } cases[] = {{30, 3, true},
+               {29, 3, false},
+               {40, 4, true},
+               {20, 2, false},
+               {50, 5, true},
+               {0, 0, false},
                // Stars times 10 past the range of int: the level that the wrapped product would give is no cap.
                {705032704, 500000000, false}};
   for (const auto& c : cases) {

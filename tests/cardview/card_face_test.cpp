@@ -20,7 +20,7 @@ using cardview_test::card;
 
 namespace {
 
-const char* const kValueIcons[] = {"atkImg", "atkMax",  "atkMin",    "defImg",    "defMax",
+const char* const kValueIcons[] = {"atkImg", "atkMax", "atkMin",   "defImg",    "defMax",
                                    "defMin", "expImg", "moneyImg", "energyImg", "physicalImg"};
 
 std::set<std::string> shownValues(const rt::DisplayObject& face) {
@@ -100,9 +100,15 @@ TEST_F(CardViewTest, FaceLevelBandsStarsAndExpBar) {
     double fraction;
   };
   const std::vector<Case> cases = {
-      {10, 1, 0, 0, "33.333333333333336", 0.33}, {11, 2, 1, 1, "0", 0},   {50, 5, 5, 5, "150", 1},
-      {51, 1, 6, 5, "100", 1},                   {0, 1, 2, 2, "abc", 0},  {-3, 1, 3, 3, "nan", 0},
-      {30, 3, 3, 3, "99.9", 0.99},               {31, 4, 4, 4, "inf", 0}, {41, 5, 4, 4, "-20", 0},
+      {10, 1, 0, 0, "33.333333333333336", 0.33},
+      {11, 2, 1, 1, "0", 0},
+      {50, 5, 5, 5, "150", 1},
+      {51, 1, 6, 5, "100", 1},
+      {0, 1, 2, 2, "abc", 0},
+      {-3, 1, 3, 3, "nan", 0},
+      {30, 3, 3, 3, "99.9", 0.99},
+      {31, 4, 4, 4, "inf", 0},
+      {41, 5, 4, 4, "-20", 0},
   };
   ZcardInfoWrap face;
   const auto& v = *face.view();

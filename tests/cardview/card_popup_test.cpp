@@ -24,10 +24,10 @@ using cardview_test::card;
 
 namespace {
 
-const char* const kOptional[] = {"weiboBtn", "closeRightDown", "closeCenter",        "zhenLook",       "moLook",
-                                 "shenLook", "yuanLook",       "rewardDesc",         "trainBtn",       "turnBtn",
-                                 "desc",     "troopVsBtn",     "reaveMaterialBtn",   "troopHeroChangeBtn",
-                                 "troopItemOffBtn"};
+const char* const kOptional[] = {
+    "weiboBtn", "closeRightDown", "closeCenter",      "zhenLook",           "moLook",
+    "shenLook", "yuanLook",       "rewardDesc",       "trainBtn",           "turnBtn",
+    "desc",     "troopVsBtn",     "reaveMaterialBtn", "troopHeroChangeBtn", "troopItemOffBtn"};
 
 std::set<std::string> shownOptional() {
   std::set<std::string> out;
@@ -201,8 +201,10 @@ TEST_F(CardViewTest, ButtonsHideSendAndRoute) {
 }
 
 TEST_F(CardViewTest, ShareLinkAddressEncodesTheTitleOnly) {
-  Zconfig::shareLink = {.page = "http://share.example", .url = "http://game.example/",
-                        .appkey = "0123456789abcdef0123456789abcdef", .ralateUid = "1000000000"};
+  Zconfig::shareLink = {.page = "http://share.example",
+                        .url = "http://game.example/",
+                        .appkey = "0123456789abcdef0123456789abcdef",
+                        .ralateUid = "1000000000"};
   auto hero = card(Zconfig::CARD_TYPE_HERO, 3, 5);
   hero->largeUrl = "assets2/card/hero_201.png";
   const std::string tail = "&pic=" + Zconfig::CDN_PREFIX() +
@@ -215,8 +217,10 @@ TEST_F(CardViewTest, ShareLinkAddressEncodesTheTitleOnly) {
 
   ASSERT_EQ(Zprototype::makeRecords("ZconfigForClient", R"([{"id": 4, "key": "SNS_GET_CARD", "val": "我得{0}!"}])"), 1);
   hero->name = "凌霜";
-  const std::string expected = "http://share.example/share/share.php?url=http://game.example/&title="
-                               "%E6%88%91%E5%BE%97%E5%87%8C%E9%9C%9C!" + tail;
+  const std::string expected =
+      "http://share.example/share/share.php?url=http://game.example/&title="
+      "%E6%88%91%E5%BE%97%E5%87%8C%E9%9C%9C!" +
+      tail;
   EXPECT_EQ(ZcardView2::shareUrl(*hero), expected);
   popup().showCard(hero, Zconfig::CARD_REWARD_SHOW);
   pressIn(*popup().view(), "weiboBtn");

@@ -97,7 +97,5 @@ class CardViewTest : public MainUiTest {
   }
 
   /// The texts of the requests written since the last call, in order.
-  std::vector<std::string> sent() {
-    return ztest::takeRequests(*rt.socket());
-  }
+  std::vector<std::string> sent() { return ztest::takeRequests(*rt.socket()); }
 };

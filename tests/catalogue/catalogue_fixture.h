@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "ZCard2/ZheroCardModel2.h"
+#include "ZEvent/ZEvent.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "Zitem2/ZitemModel.h"
 #include "cards/card_fixture.h"
 #include "common/Zcommon.h"
+#include "common/Zsock.h"
 #include "config/Zconfig.h"
 #include "data/ZcardListPrototype.h"
 #include "data/ZgoodPrototype.h"
@@ -21,8 +23,6 @@
 #include "data/Zprototype.h"
 #include "data/ZrestraintSkillPrototype.h"
 #include "data/ZskillPrototype.h"
-#include "ZEvent/ZEvent.h"
-#include "common/Zsock.h"
 #include "support/requests.h"
 #include "support/test_runtime.h"
 #include "toolkit/toolkit_fixture.h"
@@ -56,8 +56,19 @@ inline constexpr const char* GOODS = R"([
 
 /// A hero card record: hero, instance id, level and stars.
 inline std::vector<std::string> heroRecord(int hid, int userHid, int level, int stars) {
-  return {std::to_string(hid), std::to_string(userHid), std::to_string(level), "0", "100", std::to_string(stars),
-          "普", "1", "2", "3", "4", "", ""};
+  return {std::to_string(hid),
+          std::to_string(userHid),
+          std::to_string(level),
+          "0",
+          "100",
+          std::to_string(stars),
+          "普",
+          "1",
+          "2",
+          "3",
+          "4",
+          "",
+          ""};
 }
 
 /// An item card record: item, instance id and level.

@@ -102,7 +102,11 @@ TEST_F(Catalogue, EntriesAreSortedByStarExceptRestraintSkillsAndTheSecondGameTyp
       {Zconfig::gameList.zandor, 1304, 2, {"201`1", "202`1", "203`0"}, {"201", "202", "203"}},
       {Zconfig::gameList.zbrisel, 1304, 2, {"201`1", "202`1", "203`0"}, {"202", "201", "203"}},
       // Items 504 (1 star), 502 (2), 501 (3), 505 (4); an id the table lacks counts no star.
-      {Zconfig::gameList.zandor, 1305, 11, {"504`1", "999`1", "501`0", "505`1", "502`1"}, {"505", "501", "502", "504", "999"}},
+      {Zconfig::gameList.zandor,
+       1305,
+       11,
+       {"504`1", "999`1", "501`0", "505`1", "502`1"},
+       {"505", "501", "502", "504", "999"}},
       {Zconfig::gameList.zbrisel, 1305, 11, {"504`1", "501`0", "505`1"}, {"505", "501", "504"}},
       {Zconfig::gameList.zbrisel, 1309, 20, {"31`1", "30`0"}, {"31", "30"}},
   };
@@ -149,7 +153,8 @@ TEST_F(Catalogue, OpeningShowsTheScreenInTheFrameOnItsFirstTabAndReopeningKeepsT
   EXPECT_TRUE(screen().view()->visible());
   EXPECT_FALSE(ZHome2View::getInstance().view()->visible());
   const auto& root = *Zconfig::gameStage();
-  EXPECT_EQ(root.getChildIndex(screen().view().get()) + 1, root.getChildIndex(ZMainUi2View::getInstance().view().get()));
+  EXPECT_EQ(root.getChildIndex(screen().view().get()) + 1,
+            root.getChildIndex(ZMainUi2View::getInstance().view().get()));
   EXPECT_TRUE(ZMainUi2View::getInstance().noticeBar().visible());
   EXPECT_EQ(selectedTabs(), std::vector<int>{1});
   EXPECT_EQ(gridIds(), (std::vector<int>{201, 202}));  // the second game type's heroes as the server sent them

@@ -96,7 +96,8 @@ TEST_F(MyCards, BatchesOfTwelveByInstanceIdComeFromTheMoreButtonAndTheLastPage) 
   EXPECT_FALSE(ZHome2View::getInstance().view()->visible());
   EXPECT_EQ(ZProcessing::getInstance().box().parent(), nullptr);
   const auto& root = *Zconfig::gameStage();
-  EXPECT_EQ(root.getChildIndex(screen().view().get()) + 1, root.getChildIndex(ZMainUi2View::getInstance().view().get()));
+  EXPECT_EQ(root.getChildIndex(screen().view().get()) + 1,
+            root.getChildIndex(ZMainUi2View::getInstance().view().get()));
   EXPECT_EQ(selectedTabs(), std::vector<std::string>{"heroBtn"});
   std::vector<int> expected;
   for (int id = 1; id <= 12; ++id) expected.push_back(id);

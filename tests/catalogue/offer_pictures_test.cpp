@@ -55,8 +55,9 @@ TEST_F(OfferPictures, EachTableTypeLoadsItsRowsSmallPicture) {
   rt.fetcher.requested.clear();
   man().loaderGold(box());
   man().loaderSilver(box());
-  EXPECT_EQ(rt.fetcher.requested, (std::vector<std::string>{Zcommon::getResourceUrl("common", "ZHappyDrawGoldImg.png"),
-                                                             Zcommon::getResourceUrl("common", "ZHappyDrawSilverImg.png")}));
+  EXPECT_EQ(rt.fetcher.requested,
+            (std::vector<std::string>{Zcommon::getResourceUrl("common", "ZHappyDrawGoldImg.png"),
+                                      Zcommon::getResourceUrl("common", "ZHappyDrawSilverImg.png")}));
 }
 
 TEST_F(OfferPictures, ABoxKeepsItsFrameAndShowsOnlyThePictureThatArrivesLast) {

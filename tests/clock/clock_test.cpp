@@ -50,14 +50,14 @@ TEST_F(ServerClockTest, LocalMillisecondsAreCutOff) {
 
 TEST_F(ServerClockTest, UnreadableTimeKeepsTheGap) {
   const std::vector<std::vector<std::string>> bad = {
-      {"0"},                         // no time
-      {"0", ""},                     // empty
-      {"0", "abc"},                  // no number
-      {"0", "12x"},                  // trailing text
-      {"0", " 12"},                  // leading space
-      {"0", "-5"},                   // negative
-      {"0", "4294967296"},           // beyond 32 bits
-      {"0", "1700000000", "17"},     // more than one field
+      {"0"},                      // no time
+      {"0", ""},                  // empty
+      {"0", "abc"},               // no number
+      {"0", "12x"},               // trailing text
+      {"0", " 12"},               // leading space
+      {"0", "-5"},                // negative
+      {"0", "4294967296"},        // beyond 32 bits
+      {"0", "1700000000", "17"},  // more than one field
   };
   for (const auto& fields : bad) {
     serverAhead(100);

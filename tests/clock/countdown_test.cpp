@@ -36,10 +36,9 @@ TEST_F(CountdownTest, TextForTheTimeLeft) {
     const char* text;
   };
   const Case cases[] = {
-      {3, false, "3秒"},          {60, false, "60秒"},        {61, false, "1分1秒"},
-      {3600, false, "60分0秒"},   {3601, false, "1时0分"},    {86400, false, "24时0分"},
-      {86401, false, "1天0时"},   {90061, false, "1天1时"},   {0, true, "00:00:00"},
-      {3725, true, "01:02:05"},   {360000, true, "100:00:00"},
+      {3, false, "3秒"},       {60, false, "60秒"},       {61, false, "1分1秒"},       {3600, false, "60分0秒"},
+      {3601, false, "1时0分"}, {86400, false, "24时0分"}, {86401, false, "1天0时"},    {90061, false, "1天1时"},
+      {0, true, "00:00:00"},   {3725, true, "01:02:05"},  {360000, true, "100:00:00"},
   };
   for (const Case& c : cases) {
     ZcountDown::Hooks hooks;
@@ -69,7 +68,8 @@ TEST_F(CountdownTest, TicksForTheSecondsLeftThenFinishes) {
   EXPECT_EQ(text(), "2秒");
   rt.advance(2000);
   // Each hook runs before the text is written; the end comes right after the third tick.
-  EXPECT_EQ(log, (std::vector<std::string>{"tick, field 3秒", "tick, field 2秒", "tick, field 1秒", "finish, field 0秒"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"tick, field 3秒", "tick, field 2秒", "tick, field 1秒", "finish, field 0秒"}));
   EXPECT_EQ(text(), "0秒");
   EXPECT_EQ(timerEnds, 1);
 

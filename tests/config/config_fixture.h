@@ -37,11 +37,28 @@ class ConfigTest : public ::testing::Test {
     int gameWebPort, frameRate;
 
     static Saved take() {
-      Saved s{Zconfig::platformId, Zconfig::osId, Zconfig::gameType, Zconfig::isTestServer, ZconfigGame::platform,
-              Zconfig::ucRealParams, Zconfig::ucDebugParams, Zconfig::defaultPwd, Zconfig::testUin,
-              Zconfig::testSessionId, Zconfig::reachabilityURL, Zconfig::dirtyWordListURL, Zconfig::webShopURL,
-              Zconfig::sdkSessionId, Zconfig::dataFolder, {}, {}, {}, {}, Zconfig::shareLink,
-              Zconfig::gameWebPort, Zconfig::frameRate};
+      Saved s{Zconfig::platformId,
+              Zconfig::osId,
+              Zconfig::gameType,
+              Zconfig::isTestServer,
+              ZconfigGame::platform,
+              Zconfig::ucRealParams,
+              Zconfig::ucDebugParams,
+              Zconfig::defaultPwd,
+              Zconfig::testUin,
+              Zconfig::testSessionId,
+              Zconfig::reachabilityURL,
+              Zconfig::dirtyWordListURL,
+              Zconfig::webShopURL,
+              Zconfig::sdkSessionId,
+              Zconfig::dataFolder,
+              {},
+              {},
+              {},
+              {},
+              Zconfig::shareLink,
+              Zconfig::gameWebPort,
+              Zconfig::frameRate};
       for (int i = 0; i < 3; ++i) {
         s.cdnList[i] = Zconfig::cdnPrefixListSetting[i];
         s.cdn[i] = Zconfig::cdnPrefixSetting[i];

@@ -48,8 +48,8 @@ TEST_F(ConfigTest, ShippedLocalSettingsLoadAndPointAtThisMachine) {
   Zconfig::resetCdnPrefixListForNewSwitches();
   ASSERT_EQ(Zconfig::CDN_PREFIX_LIST().size(), 1u);
   EXPECT_EQ(Zconfig::CDN_PREFIX_LIST()[0], "http://127.0.0.1:7080/assets2/");
-  const std::string addresses[] = {Zconfig::CDN_PREFIX(),     *Zconfig::updateURL(),    Zconfig::reachabilityURL,
-                                   Zconfig::dirtyWordListURL, Zconfig::shareLink.page,  Zconfig::shareLink.url,
+  const std::string addresses[] = {Zconfig::CDN_PREFIX(),     *Zconfig::updateURL(),   Zconfig::reachabilityURL,
+                                   Zconfig::dirtyWordListURL, Zconfig::shareLink.page, Zconfig::shareLink.url,
                                    Zconfig::webShopURL};
   for (const auto& a : addresses) EXPECT_EQ(a.rfind("http://127.0.0.1:", 0), 0u) << a;
   EXPECT_EQ(Zconfig::gameWebPort, 7080);
@@ -140,7 +140,8 @@ TEST_F(ConfigTest, LoadingSettingsRebuildsTheAssetServerListFromTheNewBases) {
   useSwitches(3, 2);
   ASSERT_EQ(Zconfig::loadSettings(R"({"CDN_PREFIX_LIST": {"zandor": {"release": ["http://a/assets2/"]}}})"), "");
   EXPECT_EQ(Zconfig::CDN_PREFIX_LIST(), std::vector<std::string>{"http://a/assets2/"});
-  ASSERT_EQ(Zconfig::loadSettings(R"({"gameType": 1, "CDN_PREFIX_LIST": {"zbrisel": {"release": ["http://b/assets/"]}}})"),
-            "");
+  ASSERT_EQ(
+      Zconfig::loadSettings(R"({"gameType": 1, "CDN_PREFIX_LIST": {"zbrisel": {"release": ["http://b/assets/"]}}})"),
+      "");
   EXPECT_EQ(Zconfig::CDN_PREFIX_LIST(), std::vector<std::string>{"http://b/assets/"});
 }

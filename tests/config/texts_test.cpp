@@ -47,8 +47,8 @@ TEST(ZconfigLang, BattleCapSuffixKeepsItsAsciiSpaceAndParentheses) {
 
 TEST(ZconfigLang, TrainingDescriptionFillsFourPlaceholdersOverSixLines) {
   const auto l = lines(ZconfigLang::format(ZconfigLang::TRAIN_DESC, 120, 30, 45, 150));
-  const std::vector<std::string> expected = {"卡牌升级所需：", "经验 120", "强化效果：", "经验 +30~45", "强化消耗",
-                                             "银币 150"};
+  const std::vector<std::string> expected = {"卡牌升级所需：", "经验 120", "强化效果：",
+                                             "经验 +30~45",    "强化消耗", "银币 150"};
   EXPECT_EQ(l, expected);
 }
 
@@ -67,7 +67,8 @@ TEST(ZconfigLang, PriceWordsAndEmptyGuideTexts) {
   EXPECT_STREQ(ZconfigLang::PRICE_TYPE[2], "银币");
   EXPECT_STREQ(ZconfigLang::PRICE_TYPE[3], "无价");
   EXPECT_STREQ(ZconfigLang::PRICE_TYPE[4], "");
-  for (const char* t : {ZconfigLang::ZGUIDE_DESC6, ZconfigLang::ZGUIDE_DESC7, ZconfigLang::ZGUIDE_REAVE_MATERIAL_DESC2}) {
+  for (const char* t :
+       {ZconfigLang::ZGUIDE_DESC6, ZconfigLang::ZGUIDE_DESC7, ZconfigLang::ZGUIDE_REAVE_MATERIAL_DESC2}) {
     ASSERT_NE(t, nullptr);
     EXPECT_STREQ(t, "");
   }
@@ -102,8 +103,8 @@ TEST(ZerrCode, SampleCodesGiveTheirMessages) {
 
 TEST(ZerrCode, CodesWithoutAnEntryGiveTheUndefinedMessage) {
   EXPECT_EQ(ZerrCode::msgList().size(), 133u);
-  for (const char* code : {"-20010", "-20000", "-40000", "-50000", "-11011", "-19014", "0", "-040006", "40006",
-                           " -40006", "", "abc"}) {
+  for (const char* code :
+       {"-20010", "-20000", "-40000", "-50000", "-11011", "-19014", "0", "-040006", "40006", " -40006", "", "abc"}) {
     EXPECT_EQ(ZerrCode::getMsg(code), "未定义错误") << '"' << code << '"';
   }
   EXPECT_EQ(ZerrCode::getMsg(0), "未定义错误");

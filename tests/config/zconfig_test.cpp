@@ -49,10 +49,16 @@ TEST_F(ConfigTest, DefaultBuildIsUcOnAndroidWithGameTypeTwo) {
 TEST_F(ConfigTest, ResourceGettersFollowTheGameType) {
   ASSERT_EQ(Zconfig::loadSettings(kTwoGameTypes), "");
   const GameTypeCase cases[] = {
-      {1, "assets/", "zbrisel", 3, {"http://r1/assets/", "http://r1b/assets/"}, "http://w1/", "111111", "k1",
+      {1,
+       "assets/",
+       "zbrisel",
+       3,
+       {"http://r1/assets/", "http://r1b/assets/"},
+       "http://w1/",
+       "111111",
+       "k1",
        "http://u/zbrisel_update.xml"},
-      {2, "assets2/", "zandor", 3, {"http://r2/assets2/"}, "http://w2/", "222222", "k2",
-       "http://u/zandor_update.xml"},
+      {2, "assets2/", "zandor", 3, {"http://r2/assets2/"}, "http://w2/", "222222", "k2", "http://u/zandor_update.xml"},
       {0, std::nullopt, std::nullopt, 16, {}, "", "", "", std::nullopt},
       {3, std::nullopt, std::nullopt, 16, {}, "", "", "", std::nullopt},
   };

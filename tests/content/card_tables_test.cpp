@@ -181,7 +181,7 @@ TEST_F(CardTables, ItemBonusChangeTextPutsTheNewValueInTheTrainingColour) {
       {42, 8, 12, "打出最大防御力概率增加：8%→<font color = '#ff0000'>12%</font>"},
       {31, -1, 0, "额外获得经验：-1%→<font color = '#ff0000'>0%</font>"},
       {411, 1, 2, "：1→<font color = '#ff0000'>2</font>"},  // a fragment has no bonus name
-      {999, 1, 2, ""},                                     // not in the table
+      {999, 1, 2, ""},                                      // not in the table
   };
   for (const auto& c : cases)
     EXPECT_EQ(ZitemPrototype::getPrototypeIncChangeHtmlDesc(c.itemId, c.before, c.after), c.text) << c.itemId;

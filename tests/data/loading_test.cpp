@@ -183,8 +183,8 @@ TEST_F(Loading, EveryFileHasItsSizeLimitAndATableKeepsNoTextOnceItsRecordsAreMad
   runToEnd();
 
   for (const auto& e : Zconfig::STATIC_CACHE_LIST) {
-    EXPECT_EQ(rt.fetcher.limits[e.url], e.className == "ZdirtyWordListPrototype" ? Zprototype::MAX_WORD_LIST_BYTES
-                                                                                 : Zprototype::MAX_TABLE_BYTES)
+    EXPECT_EQ(rt.fetcher.limits[e.url],
+              e.className == "ZdirtyWordListPrototype" ? Zprototype::MAX_WORD_LIST_BYTES : Zprototype::MAX_TABLE_BYTES)
         << e.url;
     EXPECT_EQ(loading().loader.getText(e.url), "") << e.url;
   }

@@ -190,8 +190,7 @@ TEST_F(Battle, TheSimpleMovieSlidesTheHalvesInAndFadesVsAboveThem) {
   EXPECT_FALSE(frameOut());
   EXPECT_TRUE(resultShown());
   // The dialog stands above the frame.
-  EXPECT_GT(stage.getChildIndex(result().view().get()),
-            stage.getChildIndex(ZMainUi2View::getInstance().view().get()));
+  EXPECT_GT(stage.getChildIndex(result().view().get()), stage.getChildIndex(ZMainUi2View::getInstance().view().get()));
 }
 
 TEST_F(Battle, APlaybackWhosePicturesFailEndsByItself) {
@@ -215,7 +214,8 @@ TEST_F(Battle, TheCardFlightEndsWhenTheFirstCardLands) {
   Zconfig::gameType = 1;
   ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", R"([
     {"hid": 201, "heroName": "凌霜", "heroImage": "h1.png"}, {"hid": 202, "heroName": "夜枭", "heroImage": "h2.png"},
-    {"hid": 204, "heroName": "铁壁", "heroImage": "h4.png"}])"), 3);
+    {"hid": 204, "heroName": "铁壁", "heroImage": "h4.png"}])"),
+            3);
   for (const char* f : {"h1.png", "h2.png", "h4.png"}) servePicture("card", f, 320, 400);
   animation(true);
   fight();

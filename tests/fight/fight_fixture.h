@@ -50,10 +50,8 @@ class FightTest : public MainUiTest {
   static bool frameOut() { return ZMainUi2View::getInstance().view()->x() >= Zconfig::moveOutOffsetX; }
 
   static void animation(bool on) {
-    if (on)
-      ZSettings2View::getInstance().openBattleMovie();
-    else
-      ZSettings2View::getInstance().closeBattleMovie();
+    if (on) ZSettings2View::getInstance().openBattleMovie();
+    else ZSettings2View::getInstance().closeBattleMovie();
   }
 
   /// The texts ("code|fields") of the requests written since the last call.

@@ -32,10 +32,12 @@ class FriendTroop : public FightTest {
     ZitemPrototype::pool.clear();
     ASSERT_EQ(Zprototype::makeRecords("ZheroPrototype", R"([
       {"hid": 201, "camp": 1, "heroName": "凌霜", "heroImage": "h201.png", "desc": "北地剑客。"},
-      {"hid": 202, "camp": 2, "heroName": "夜枭", "heroImage": "h202.png", "desc": "夜行者。"}])"), 2);
+      {"hid": 202, "camp": 2, "heroName": "夜枭", "heroImage": "h202.png", "desc": "夜行者。"}])"),
+              2);
     ASSERT_EQ(Zprototype::makeRecords("ZitemPrototype", R"([
       {"itemId": 501, "type": 1, "name": "青锋剑", "img": "i501.png"},
-      {"itemId": 503, "type": 3, "name": "追风马", "img": "i503.png"}])"), 2);
+      {"itemId": 503, "type": 3, "name": "追风马", "img": "i503.png"}])"),
+              2);
     (void)view();
   }
   void TearDown() override {
@@ -56,8 +58,8 @@ class FriendTroop : public FightTest {
   static std::vector<bool> filled() {
     std::vector<bool> out;
     for (const char* box : {"btnWeapon", "btnArmor", "btnJewelry", "btnBook"})
-      out.push_back(rt::child<rt::DisplayObject>(rt::child<rt::Container>(*view().cardInfo().view(), box), "bgItem")
-                        .visible());
+      out.push_back(
+          rt::child<rt::DisplayObject>(rt::child<rt::Container>(*view().cardInfo().view(), box), "bgItem").visible());
     return out;
   }
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ZmodelManager/ZmodelManager.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zgate2Task/Zgate2TaskOne.h"
+#include "ZmodelManager/ZmodelManager.h"
 #include "common/Ztime.h"
 #include "data/Zprototype.h"
 #include "sockBusiness/ZsockBusiness.h"
@@ -35,8 +35,8 @@ std::ostream& operator<<(std::ostream& os, const Task& t) {
 Task at(int gate, int chapter, int task) {
   const auto* t = model().getZgate2TaskOne(gate, chapter, task);
   if (!t) return {-1, chapter, task, 0, 0, 0};
-  return {t->getGateId(), t->getChapterId(), t->getTaskId(), t->getFinishRate(), t->getRemainTime(),
-          t->getIsGetReward()};
+  return {t->getGateId(),     t->getChapterId(),  t->getTaskId(),
+          t->getFinishRate(), t->getRemainTime(), t->getIsGetReward()};
 }
 
 class GateTasks : public ::testing::Test {
@@ -57,8 +57,10 @@ TEST_F(GateTasks, ThePushFilesEveryReadableTaskAndSkipsWhatNamesNoPlace) {
        {{1, 1, 1, 100, 0, 0}, {1, 1, 2, 40, 1700000000, 0}, {2, 3, 5, 100, 0, 1}},
        {}},
       {"the result field is never a gate", {"4`1^1~10~0~0"}, {}, {{4, 1, 1}}},
-      {"a short task reads its missing values as 0", {"0", "1`1^3~60", "1`2^4"},
-       {{1, 1, 3, 60, 0, 0}, {1, 2, 4, 0, 0, 0}}, {}},
+      {"a short task reads its missing values as 0",
+       {"0", "1`1^3~60", "1`2^4"},
+       {{1, 1, 3, 60, 0, 0}, {1, 2, 4, 0, 0, 0}},
+       {}},
       {"bad values read as 0", {"0", "1`1^2~x~-5~y"}, {{1, 1, 2, 0, 0, 0}}, {}},
       {"an unreadable gate, chapter or task number files nothing",
        {"0", "g`1^1~10~0~0", "1`c^1~10~0~0", "1`2^t~10~0~0^~5~0~0^", "", "1"},
@@ -135,7 +137,8 @@ TEST_F(GateTasks, ADrawAnswerGivesTheTableCoolTimeFromTheServersNowUnlessTheTask
     uint32_t rateAfter, cool;
   };
   // Task 4 has no table record: nothing tells its cool time, so it gets none.
-  for (const Case& c : std::vector<Case>{{3, 60, 60, now + 30}, {3, 100, 100, 0}, {3, -1, 0, now + 30}, {4, 60, 60, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{3, 60, 60, now + 30}, {3, 100, 100, 0}, {3, -1, 0, now + 30}, {4, 60, 60, 0}}) {
     model().initGate2TaskOnePool({"0", "1`1^" + std::to_string(c.task) + "~10~5~0"});
     model().getZgate2TaskOne(1, 1, c.task)->updateFinishRate(c.rate);
     EXPECT_EQ(at(1, 1, c.task), (Task{1, 1, c.task, c.rateAfter, c.cool, 0})) << c.task << " " << c.rate;

@@ -64,10 +64,8 @@ TEST_F(TypedDialog, EachEntryPointShowsItsTypesTitleMessageAndLabels) {
   const double rightX = button("rightBtn").x();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.message) + " " + c.title);
-    if (*c.message)
-      ZsockBusiness::handleMsg(c.message);
-    else
-      model().initChallengeType(c.rowType, 1, 2, 3);
+    if (*c.message) ZsockBusiness::handleMsg(c.message);
+    else model().initChallengeType(c.rowType, 1, 2, 3);
     ASSERT_TRUE(shown());
     EXPECT_EQ(field("titleName"), c.title);
     EXPECT_EQ(field("msg"), c.msg);

@@ -19,11 +19,11 @@
 #include "config/Zconfig.h"
 #include "config/ZconfigLang.h"
 #include "data/Zprototype.h"
-#include "support/pictures.h"
 #include "mainui/mainui_fixture.h"
 #include "me/ZmeController.h"
 #include "runtime/artwork.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -156,8 +156,8 @@ TEST_F(Goods, TheShieldIsOfferedForUseOnlyWhenOwnedAndNoneRuns) {
     int64_t shieldFromNow;  // 0: never set
     bool use;
   };
-  for (const Case& c : std::vector<Case>{{2, 3600, false}, {2, -5, true}, {2, 0, true}, {0, 3600, false},
-                                         {0, -5, false}, {0, 0, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {2, 3600, false}, {2, -5, true}, {2, 0, true}, {0, 3600, false}, {0, -5, false}, {0, 0, false}}) {
     if (c.shieldFromNow != 0) setShield(c.shieldFromNow);
     ZMall2Model::getInstance().setGoodNum(18, c.owned);
     popup().render(ZconfigLang::ITEM_USE_AND_BUY_TITLE_NO_WAR, 18);

@@ -21,9 +21,8 @@ struct PushCase {
 
 TEST_F(GuideTest, PushesStartTheGuidesOnlyWithResultZero) {
   const PushCase cases[] = {
-      {"2022|0", true, false, false},  {"2022|1", false, false, false},
-      {"2026|0", false, true, false},  {"2026|-1", false, false, false},
-      {"2027|0", false, false, true},  {"2027|3", false, false, false},
+      {"2022|0", true, false, false},   {"2022|1", false, false, false}, {"2026|0", false, true, false},
+      {"2026|-1", false, false, false}, {"2027|0", false, false, true},  {"2027|3", false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

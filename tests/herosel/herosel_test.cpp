@@ -85,8 +85,7 @@ TEST_F(HeroSel, SevenHeroesStandFiveToARowAndTheFirstIsChosen) {
 
   ASSERT_EQ(tileIds(), (std::vector<int>{101, 102, 103, 104, 105, 106, 107}));
   // From (20, 65), each tile right of the one before; the sixth starts the second row 738 lower.
-  const std::vector<rt::Point> places = {{20, 65},  {140, 65}, {260, 65}, {380, 65},
-                                         {500, 65}, {20, 803}, {140, 803}};
+  const std::vector<rt::Point> places = {{20, 65}, {140, 65}, {260, 65}, {380, 65}, {500, 65}, {20, 803}, {140, 803}};
   for (std::size_t i = 0; i < places.size(); ++i) {
     const auto& view = *choice().tiles()[i]->view();
     EXPECT_EQ(rt::Point(view.x(), view.y()), places[i]) << "tile " << i;

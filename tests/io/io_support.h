@@ -73,8 +73,7 @@ class HttpResponder {
       Route r = it == routes.end() ? Route{404, "not found", 0} : it->second;
       QTimer::singleShot(r.delayMs, s, [this, s, r] {
         --open;
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") +
-                           "\r\n";
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") + "\r\n";
         if (r.announceLength) reply += "Content-Length: " + QByteArray::number(qsizetype(r.body.size())) + "\r\n";
         reply += "Connection: close\r\n\r\n" + QByteArray(r.body.data(), qsizetype(r.body.size()));
         s->write(reply);

@@ -258,9 +258,8 @@ TEST_F(MemoryLoaderTest, PictureThatDoesNotDecodeCountsAsFailed) {
 TEST_F(MemoryLoaderTest, ADisconnectedPictureLoadNeverCallsBack) {
   mem.files = {{"a.png", ztest::pngBytes(3, 5, 0xFFFF9900)}};
   std::vector<std::string> got;
-  rt::Connection kept = rt::loadPicture("a.png", [&](const rt::Picture& p, const std::string&) {
-    got.push_back("kept " + std::to_string(p.width()));
-  });
+  rt::Connection kept = rt::loadPicture(
+      "a.png", [&](const rt::Picture& p, const std::string&) { got.push_back("kept " + std::to_string(p.width())); });
   rt::Connection dropped =
       rt::loadPicture("a.png", [&](const rt::Picture&, const std::string&) { got.push_back("dropped"); });
   EXPECT_TRUE(kept.connected() && dropped.connected()) << "pending";
@@ -276,7 +275,9 @@ TEST_F(MemoryLoaderTest, ADisconnectedPictureLoadNeverCallsBack) {
 TEST_F(QtLoaderTest, LoadPictureTellsWhichAddressEachAnswerIsFor) {
   writeFile(file("a.png"), ztest::pngBytes(6, 2, 0xFFFF9900));
   std::vector<std::pair<std::string, int>> got;  // address, width (-1: empty)
-  auto record = [&](const rt::Picture& p, const std::string& url) { got.emplace_back(url, p.empty() ? -1 : p.width()); };
+  auto record = [&](const rt::Picture& p, const std::string& url) {
+    got.emplace_back(url, p.empty() ? -1 : p.width());
+  };
   (void)rt::loadPicture(file("a.png").toStdString(), record);
   (void)rt::loadPicture(file("missing.png").toStdString(), record);
   (void)rt::loadPicture(web.url("/none.png"), record);
@@ -351,10 +352,22 @@ TEST(ResourceName, OnlyPlainFileNamesAreSafe) {
     bool safe;
   };
   const Case cases[] = {
-      {"hero_1001.png", true}, {"lucky_box.mp3", true}, {"卡牌.png", true}, {"a b.png", true},
-      {"", false},             {".", false},            {"..", false},      {"a/b.png", false},
-      {"/etc/passwd", false},  {"..\\x", false},        {"a\\b.png", false}, {"c:x.png", false},
-      {"C:\\x.png", false},    {"http:x", false},       {"file:x.png", false}, {"x..png", false},
+      {"hero_1001.png", true},
+      {"lucky_box.mp3", true},
+      {"卡牌.png", true},
+      {"a b.png", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a/b.png", false},
+      {"/etc/passwd", false},
+      {"..\\x", false},
+      {"a\\b.png", false},
+      {"c:x.png", false},
+      {"C:\\x.png", false},
+      {"http:x", false},
+      {"file:x.png", false},
+      {"x..png", false},
       {"a\nb.png", false},
   };
   for (const Case& c : cases) EXPECT_EQ(rt::isSafeResourceName(c.name), c.safe) << c.name;

@@ -23,10 +23,8 @@ class ScopedEnv {
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
   }
 
  private:
@@ -89,9 +87,9 @@ std::string flacFile(const std::vector<int16_t>& samples) {
   for (size_t start = 0, frame = 0; start < samples.size(); start += block, ++frame) {
     size_t n = std::min<size_t>(block, samples.size() - start);
     size_t head = b.out.size();
-    b.put(0x3FFE, 14), b.put(0, 1), b.put(0, 1);  // sync, fixed block size
+    b.put(0x3FFE, 14), b.put(0, 1), b.put(0, 1);                      // sync, fixed block size
     b.put(7, 4), b.put(6, 4), b.put(0, 4), b.put(4, 3), b.put(0, 1);  // size at end, 22.05 kHz, mono, 16 bit
-    b.put(frame, 8);  // frame number (below 128)
+    b.put(frame, 8);                                                  // frame number (below 128)
     b.put(n - 1, 16);
     b.out += char(crc8(b.out, head));
     b.put(0, 1), b.put(1, 6), b.put(0, 1);  // verbatim subframe
@@ -110,8 +108,8 @@ std::string toneWav(int ms) {
   std::string data(reinterpret_cast<const char*>(v.data()), v.size() * 2);
   auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-  return "RIFF" + u32(36 + uint32_t(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
-         u32(rate * 2) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
+  return "RIFF" + u32(36 + uint32_t(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) +
+         u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
 }
 
 std::string writeTemp(const QTemporaryDir& dir, const char* name, const std::string& bytes) {

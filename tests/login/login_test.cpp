@@ -83,7 +83,9 @@ class Login : public ToolkitTest {
   }
 
   static ZLogin& login() { return ZLogin::getInstance(); }
-  static rt::DisplayObject& part(const std::string& name) { return rt::child<rt::DisplayObject>(*login().view(), name); }
+  static rt::DisplayObject& part(const std::string& name) {
+    return rt::child<rt::DisplayObject>(*login().view(), name);
+  }
   static std::string serverName() { return rt::child<rt::TextField>(*login().view(), "serverName").text(); }
   static bool enabled(const std::string& name) { return part(name).mouseEnabled && part(name).filters().empty(); }
 
@@ -260,8 +262,7 @@ TEST_F(Login, ALoginThatDoesNotGetThroughSaysSoAndGivesTheButtonBack) {
       {"data is no object", [this](auto& s) { answerUcLogin(s, std::string(R"({"data": "800"})")); },
        ZJoinUc::UC_BAD_ANSWER},
       {"the user id would add fields to the request",
-       [this](auto& s) { answerUcLogin(s, std::string(R"({"data": {"ucid": "800|1|2"}})")); },
-       ZJoinUc::UC_BAD_ANSWER},
+       [this](auto& s) { answerUcLogin(s, std::string(R"({"data": {"ucid": "800|1|2"}})")); }, ZJoinUc::UC_BAD_ANSWER},
   };
   openScreen();
   for (const FailureCase& c : cases) {

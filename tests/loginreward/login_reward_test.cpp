@@ -15,9 +15,9 @@
 #include "config/Zconfig.h"
 #include "config/ZsrvCode.h"
 #include "data/Zprototype.h"
-#include "support/pictures.h"
 #include "mainui/mainui_fixture.h"
 #include "sockBusiness/ZsockBusiness.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -66,8 +66,12 @@ TEST_F(LoginReward, TheBoardIsCreatedHiddenWithLitLampsAndCardsInTheirGrid) {
     int seat;
     double x, y;
   };
-  for (const Case& c : std::vector<Case>{{1, 116.05, 313.8}, {2, 267.05, 313.8}, {3, 418.05, 313.8},
-                                         {4, 116.05, 458.05}, {6, 418.05, 458.05}, {7, 116.05, 602.3},
+  for (const Case& c : std::vector<Case>{{1, 116.05, 313.8},
+                                         {2, 267.05, 313.8},
+                                         {3, 418.05, 313.8},
+                                         {4, 116.05, 458.05},
+                                         {6, 418.05, 458.05},
+                                         {7, 116.05, 602.3},
                                          {9, 418.05, 602.3}}) {
     EXPECT_DOUBLE_EQ(view().card(c.seat).view()->x(), c.x) << c.seat;
     EXPECT_DOUBLE_EQ(view().card(c.seat).view()->y(), c.y) << c.seat;

@@ -56,30 +56,54 @@ class Frame : public MainUiTest {
 
 TEST_F(Frame, TheScreenListHoldsEveryScreenInItsOrderWithHowEachMoves) {
   const std::vector<std::pair<std::string, Moves>> expected = {
-      {"gameBgBm", Moves::WithFrame},         {"ZHome2View", Moves::Yes},
-      {"ZQuest2View", Moves::Yes},            {"ZReaveMaterial2View", Moves::Yes},
-      {"ZReaveItem2View", Moves::Yes},        {"ZMall2View", Moves::InOnly},
-      {"ZMsg2View", Moves::Yes},              {"ZSettings2View", Moves::Yes},
-      {"ZCardList2View", Moves::Yes},         {"ZUserInfo2View", Moves::Yes},
-      {"ZFriend2View", Moves::Yes},           {"ZChat2View", Moves::Yes},
-      {"ZgateView", Moves::Yes},              {"ZcardSelectNew2View", Moves::Yes},
-      {"ZcardView2", Moves::Yes},             {"ZfilterView", Moves::Yes},
-      {"ZtrainView", Moves::Yes},             {"ZtrainSelView", Moves::Yes},
-      {"ZtrainSuccessView", Moves::Yes},      {"ZItemMix", Moves::Yes},
-      {"ZTroop2View", Moves::Yes},            {"ZgoodCardUiView", Moves::Yes},
-      {"ZMall2Pay", Moves::ByEvent},          {"ZgateRewardView", Moves::Yes},
-      {"ZTroopMatch2", Moves::Yes},           {"ZTroop2SelectCard", Moves::Yes},
-      {"ZBattlePreview2View", Moves::Yes},    {"ZBattle2Result", Moves::Yes},
-      {"ZAlert", Moves::Yes},                 {"ZAddFriend2View", Moves::Yes},
-      {"ZItemUseAndBuy", Moves::Yes},         {"ZuserUpLevelView", Moves::Yes},
-      {"ZmsgResponseView", Moves::Yes},       {"ZfriendComView", Moves::Yes},
-      {"ZfriendTroopView", Moves::Yes},       {"ZannouncementView", Moves::Yes},
-      {"ZaltheticView", Moves::Yes},          {"ZaltheticCountView", Moves::Yes},
-      {"ZaltheticDialogView", Moves::Yes},    {"ZloginRewardView", Moves::Yes},
-      {"ZrankView", Moves::Yes},              {"ZresSkillView", Moves::Yes},
-      {"ZactivitySelView", Moves::Yes},       {"ZJoinLogin", Moves::No},
-      {"noticeBar", Moves::WithFrame},        {"userInfo", Moves::WithFrame},
-      {"ZActivityView", Moves::Yes},          {"ZNickSet", Moves::No},
+      {"gameBgBm", Moves::WithFrame},
+      {"ZHome2View", Moves::Yes},
+      {"ZQuest2View", Moves::Yes},
+      {"ZReaveMaterial2View", Moves::Yes},
+      {"ZReaveItem2View", Moves::Yes},
+      {"ZMall2View", Moves::InOnly},
+      {"ZMsg2View", Moves::Yes},
+      {"ZSettings2View", Moves::Yes},
+      {"ZCardList2View", Moves::Yes},
+      {"ZUserInfo2View", Moves::Yes},
+      {"ZFriend2View", Moves::Yes},
+      {"ZChat2View", Moves::Yes},
+      {"ZgateView", Moves::Yes},
+      {"ZcardSelectNew2View", Moves::Yes},
+      {"ZcardView2", Moves::Yes},
+      {"ZfilterView", Moves::Yes},
+      {"ZtrainView", Moves::Yes},
+      {"ZtrainSelView", Moves::Yes},
+      {"ZtrainSuccessView", Moves::Yes},
+      {"ZItemMix", Moves::Yes},
+      {"ZTroop2View", Moves::Yes},
+      {"ZgoodCardUiView", Moves::Yes},
+      {"ZMall2Pay", Moves::ByEvent},
+      {"ZgateRewardView", Moves::Yes},
+      {"ZTroopMatch2", Moves::Yes},
+      {"ZTroop2SelectCard", Moves::Yes},
+      {"ZBattlePreview2View", Moves::Yes},
+      {"ZBattle2Result", Moves::Yes},
+      {"ZAlert", Moves::Yes},
+      {"ZAddFriend2View", Moves::Yes},
+      {"ZItemUseAndBuy", Moves::Yes},
+      {"ZuserUpLevelView", Moves::Yes},
+      {"ZmsgResponseView", Moves::Yes},
+      {"ZfriendComView", Moves::Yes},
+      {"ZfriendTroopView", Moves::Yes},
+      {"ZannouncementView", Moves::Yes},
+      {"ZaltheticView", Moves::Yes},
+      {"ZaltheticCountView", Moves::Yes},
+      {"ZaltheticDialogView", Moves::Yes},
+      {"ZloginRewardView", Moves::Yes},
+      {"ZrankView", Moves::Yes},
+      {"ZresSkillView", Moves::Yes},
+      {"ZactivitySelView", Moves::Yes},
+      {"ZJoinLogin", Moves::No},
+      {"noticeBar", Moves::WithFrame},
+      {"userInfo", Moves::WithFrame},
+      {"ZActivityView", Moves::Yes},
+      {"ZNickSet", Moves::No},
       {"ZloginHeroSelView", Moves::No},
   };
   const auto& list = ZMainUi2View::frameScreenList();
@@ -188,10 +212,17 @@ TEST_F(Frame, MoveOutTwiceThenMoveInOncePutsEverythingBack) {
   ZAlert::getInstance().show();
   auto& f = frame();
   auto& home = ZHome2View::getInstance();
-  std::vector<rt::DisplayObject*> parts = {&f.noticeBar(),  &f.mainUiBorder(),       f.moduleMenu.view.get(),
-                                           f.mainUibg().get(), &f.userInfo(),        &f.userInfoFg(),
-                                           f.view().get(),  bg.get(),                home.view().get(),
-                                           home.frontUi().get(), &ZAlert::getInstance().view()};
+  std::vector<rt::DisplayObject*> parts = {&f.noticeBar(),
+                                           &f.mainUiBorder(),
+                                           f.moduleMenu.view.get(),
+                                           f.mainUibg().get(),
+                                           &f.userInfo(),
+                                           &f.userInfoFg(),
+                                           f.view().get(),
+                                           bg.get(),
+                                           home.view().get(),
+                                           home.frontUi().get(),
+                                           &ZAlert::getInstance().view()};
   std::vector<double> start;
   for (auto* p : parts) start.push_back(p->x());
 
@@ -207,8 +238,8 @@ TEST_F(Frame, MoveOutTwiceThenMoveInOncePutsEverythingBack) {
   f.moveIn();
   for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i]->x(), start[i]) << parts[i]->name;
   // The mall moves by its events (each move skips itself when already done).
-  EXPECT_EQ(mallEvents, (std::vector<std::string>{ZcustomEvent::MOVE_OUT, ZcustomEvent::MOVE_OUT,
-                                                  ZcustomEvent::MOVE_IN}));
+  EXPECT_EQ(mallEvents,
+            (std::vector<std::string>{ZcustomEvent::MOVE_OUT, ZcustomEvent::MOVE_OUT, ZcustomEvent::MOVE_IN}));
 }
 
 TEST_F(Frame, TheBarsShowTheAccountsShareOfEachMaximum) {
@@ -222,9 +253,24 @@ TEST_F(Frame, TheBarsShowTheAccountsShareOfEachMaximum) {
     const char* caption;
   };
   const std::vector<Case> cases = {
-      {"energy half full", f.spBar(), [&] { me.energyMaxExp = 60; f.setSpVal(30); }, 0.5, "30/60"},
-      {"strength over the maximum", f.epBar(), [&] { me.physicalMaxExp = 20; f.setEpVal(30); }, 1.0, "30/20"},
-      {"strength with no maximum yet", f.epBar(), [&] { me.physicalMaxExp = 0; f.setEpVal(5); }, 0.0, "5/0"},
+      {"energy half full", f.spBar(),
+       [&] {
+         me.energyMaxExp = 60;
+         f.setSpVal(30);
+       },
+       0.5, "30/60"},
+      {"strength over the maximum", f.epBar(),
+       [&] {
+         me.physicalMaxExp = 20;
+         f.setEpVal(30);
+       },
+       1.0, "30/20"},
+      {"strength with no maximum yet", f.epBar(),
+       [&] {
+         me.physicalMaxExp = 0;
+         f.setEpVal(5);
+       },
+       0.0, "5/0"},
       {"exp a quarter", f.expBar(),
        [&] {
          me.lvMaxExp = 1200;

@@ -13,9 +13,9 @@
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZMall2/ZMall2Controller.h"
 #include "ZMsg2/ZMsg2Model.h"
+#include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2Model.h"
 #include "ZTroop2/ZTroop2SelectCard.h"
-#include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2View.h"
 #include "ZcustomEvent2/ZcustomEvent.h"
 #include "ZinitLoading.h"
@@ -76,7 +76,7 @@ TEST_F(Home, ShowTwiceLeavesTheSameStackingWithTheSeatStripAtHome) {
     const std::vector<rt::DisplayObject*> top = {kids[kids.size() - 4].get(), kids[kids.size() - 3].get(),
                                                  kids[kids.size() - 2].get(), kids.back().get()};
     EXPECT_EQ(top, (std::vector<rt::DisplayObject*>{bg.get(), home().view().get(), frame.view().get(),
-                                                     home().frontUi().get()}));
+                                                    home().frontUi().get()}));
     EXPECT_TRUE(bg->visible());
     EXPECT_TRUE(home().view()->visible());
     EXPECT_TRUE(home().frontUi()->visible());

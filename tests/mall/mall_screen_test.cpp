@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ZConfirm2/ZConfirm2View.h"
+#include "ZHome2/ZHome2View.h"
 #include "ZMainUi2/ZMainUi2Controller.h"
 #include "ZMainUi2/ZMainUi2Model.h"
 #include "ZMainUi2/ZMainUi2View.h"
@@ -18,7 +19,6 @@
 #include "ZMall2/ZMall2Pay.h"
 #include "ZMall2/ZMall2PayOne.h"
 #include "ZMall2/ZMall2View.h"
-#include "ZHome2/ZHome2View.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "common/ZProcessing.h"
 #include "common/ZTips.h"
@@ -144,8 +144,8 @@ TEST_F(MallScreen, TheScreenIsBuiltHiddenWithOneRowPerGoodOfEachTabInAscendingId
   // Each frame of a tab button carries the label.
   for (int frame : {ZMall2View::TAB_FRAME_NORMAL, ZMall2View::TAB_FRAME_CHOSEN}) {
     mall().tabButton(Zconfig::goodType.egg).gotoAndStop(frame);
-    EXPECT_EQ(rt::child<rt::TextField>(*mall().tabButton(Zconfig::goodType.egg).children()[size_t(frame - 1)],
-                                       "btnTxt").text(),
+    EXPECT_EQ(rt::child<rt::TextField>(*mall().tabButton(Zconfig::goodType.egg).children()[size_t(frame - 1)], "btnTxt")
+                  .text(),
               "扭蛋");
   }
 }

@@ -106,12 +106,18 @@ TEST_F(Mall, GoodsListsReplaceCountsAnnounceOnceAndToastPurchasesOutsideHome) {
     std::string toast;
   } cases[] = {
       {"the list after the login, at home", home, "9000|0|16`3|17`5", {3, 5, 0, 0, 5}, ""},
-      {"a push outside home names the last good", mall, "9003|0|16`1|17`7|24`2", {1, 7, 2, 0, 5},
+      {"a push outside home names the last good",
+       mall,
+       "9003|0|16`1|17`7|24`2",
+       {1, 7, 2, 0, 5},
        "购买" + HIGHLIGHT + "喇叭</font>成功"},
       {"the same push at home", home, "9003|0|16`4|17`8|24`9", {4, 8, 9, 0, 5}, ""},
       {"a good missing from the table is stored without a toast", mall, "9003|0|99`6", {4, 8, 9, 6, 5}, ""},
       {"a list without rows changes no count", mall, "9000|0", {4, 8, 9, 6, 5}, ""},
-      {"a row that is no number stores 0 under good 0", mall, "9003|0|x`y|24`z", {4, 8, 0, 6, 0},
+      {"a row that is no number stores 0 under good 0",
+       mall,
+       "9003|0|x`y|24`z",
+       {4, 8, 0, 6, 0},
        "购买" + HIGHLIGHT + "喇叭</font>成功"},
   };
   model().setGoodNum(0, 5, ZMall2Model::Notify::No);
@@ -222,10 +228,13 @@ TEST_F(Mall, UcPaysTheOrderThroughThePlatformSdk) {
 
   ZsockBusiness::handleMsg("1800|0|3|ORD-20260101-8");
   ASSERT_EQ(sdk.pays.size(), 1u);
-  const std::map<std::string, std::string> expected = {
-      {"flag", "true"},       {"price", "50"},      {"serverId", "9"},
-      {"ucid", "800777001"}, {"nick", "逍遥子"}, {"level", std::to_string(ZmeModel::getInstance().userLevel())},
-      {"serial", "ORD-20260101-8"}};
+  const std::map<std::string, std::string> expected = {{"flag", "true"},
+                                                       {"price", "50"},
+                                                       {"serverId", "9"},
+                                                       {"ucid", "800777001"},
+                                                       {"nick", "逍遥子"},
+                                                       {"level", std::to_string(ZmeModel::getInstance().userLevel())},
+                                                       {"serial", "ORD-20260101-8"}};
   EXPECT_EQ(sdk.pays[0], expected);
 
   // An order id the recharge table does not hold starts no payment.

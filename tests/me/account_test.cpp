@@ -13,10 +13,10 @@
 #include "ZAlert/ZAlert.h"
 #include "ZCard2/ZheroCardModel2.h"
 #include "ZHappyDraw/ZHappyDrawController.h"
+#include "ZHome2/ZHome2View.h"
 #include "ZMall2/ZMall2Model.h"
 #include "ZMsg2/ZMsg2Model.h"
 #include "ZQuest2/ZQuest2Model.h"
-#include "ZHome2/ZHome2View.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZTroop2/ZTroop2Hero.h"
 #include "ZUserInfo2/ZUserInfo2View.h"
@@ -48,9 +48,10 @@ class Account : public ToolkitTest {
     Zconfig::gameType = Zconfig::gameList.zandor;
     Zconfig::testUin = "100000001";
     Zconfig::testSessionId = "t";
-    ASSERT_EQ(Zprototype::makeRecords("ZserverPrototype",
-                                      R"([{"id":1,"name":"一区","ip":"127.0.0.1","port":9100,"policy_file_port":843}])"),
-              1);
+    ASSERT_EQ(
+        Zprototype::makeRecords("ZserverPrototype",
+                                R"([{"id":1,"name":"一区","ip":"127.0.0.1","port":9100,"policy_file_port":843}])"),
+        1);
   }
 
   void TearDown() override {
@@ -140,10 +141,12 @@ TEST_F(Account, GoldAndSilverNeverGoBelowZero) {
       {"silver set below 0 without repainting", [] { me().setMoney(-300, ZmeModel::Repaint::No); }, 0, 0},
       {"a silver gain", [] { me().addVm(70); }, 0, 70},
       {"a loss larger than the silver", [] { me().addVm(-71); }, 0, 0},
-      {"a gain past the largest amount", [] {
+      {"a gain past the largest amount",
+       [] {
          me().setMoney(INT32_MAX - 1);
          me().addVm(5);
-       }, 0, INT32_MAX},
+       },
+       0, INT32_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,9 +208,9 @@ TEST_F(Account, TroopSeatsReplaceTheSeatsOfTheLastPush) {
   EXPECT_EQ((std::vector<uint32_t>{first.userHeroId, first.weaponId, first.defenceId, first.horseId, first.bookId}),
             (std::vector<uint32_t>{101, 201, 202, 301, 401}));
   const ZTroop2Hero& second = *seats.at(2);
-  EXPECT_EQ((std::vector<uint32_t>{second.userHeroId, second.weaponId, second.defenceId, second.horseId,
-                                   second.bookId}),
-            (std::vector<uint32_t>{102, 0, 0, 0, 0}));
+  EXPECT_EQ(
+      (std::vector<uint32_t>{second.userHeroId, second.weaponId, second.defenceId, second.horseId, second.bookId}),
+      (std::vector<uint32_t>{102, 0, 0, 0, 0}));
 
   // A later seat with the same id replaces the earlier; an empty list leaves no seat at all.
   me().initTroopHeroes("3^1`3^2");
@@ -298,8 +301,8 @@ TEST_F(Account, EveryLoginResultSendsTheDevicesPushTokenWhereThereIsOne) {
     std::optional<std::string> token;
     int sent;
   };
-  const Case cases[] = {{"a device with a token", "a1b2c3", 2}, {"the desktop", std::nullopt, 0},
-                        {"an empty token", "", 0}};
+  const Case cases[] = {
+      {"a device with a token", "a1b2c3", 2}, {"the desktop", std::nullopt, 0}, {"an empty token", "", 0}};
   rt::test::MemorySocket& s = connect();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

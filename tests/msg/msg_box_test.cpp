@@ -68,10 +68,10 @@ TEST_F(MsgBox, ShortAndBadRecordsReadAsZeroAndDoNotStopTheRest) {
     const char* msg;
   };
   for (const Case& c : std::vector<Case>{
-           {"1`9", 9, 0, 0, 0, ""},                       // cut short after the id
-           {"1`8`x`-5`hi`y", 8, 0, 0, 0, "hi"},          // numbers that are no numbers, a negative time
-           {"1`7`6`100`a`4`extra", 7, 6, 4, 100, "a"},   // a value too many is ignored
-           {"", 0, 0, 0, 0, ""},                          // an empty record: id 0
+           {"1`9", 9, 0, 0, 0, ""},                     // cut short after the id
+           {"1`8`x`-5`hi`y", 8, 0, 0, 0, "hi"},         // numbers that are no numbers, a negative time
+           {"1`7`6`100`a`4`extra", 7, 6, 4, 100, "a"},  // a value too many is ignored
+           {"", 0, 0, 0, 0, ""},                        // an empty record: id 0
        }) {
     box().initZMsg2Model({"0", c.field, record(500, 3)});
     ASSERT_EQ(box().size(), 2u) << c.field;

@@ -12,8 +12,8 @@
 #include "ZMainUi2/ZMainUi2View.h"
 #include "ZMsg2/ZMsg2Model.h"
 #include "ZMsg2/ZMsg2View.h"
-#include "ZMsg2/Zmsg2Text.h"
 #include "ZMsg2/ZchatSendMsgView.h"
+#include "ZMsg2/Zmsg2Text.h"
 #include "ZMsg2/ZmsgResponseView.h"
 #include "common/ZTips.h"
 #include "config/Zconfig.h"
@@ -131,11 +131,21 @@ TEST_F(MsgScreen, EachTypeGetsItsButtons) {
     const char* left;  // nullptr: hidden
     const char* right;
   } cases[] = {
-      {1, "回复", "关闭"}, {5, "回复", "关闭"}, {2, "反击", "关闭"},  {3, "反击", "关闭"},
-      {8, "反击", "关闭"}, {9, "反击", "关闭"}, {10, "反击", "关闭"}, {12, "反击", "关闭"},
-      {4, "同意", "拒绝"}, {6, nullptr, "关闭"}, {11, nullptr, "关闭"},
+      {1, "回复", "关闭"},
+      {5, "回复", "关闭"},
+      {2, "反击", "关闭"},
+      {3, "反击", "关闭"},
+      {8, "反击", "关闭"},
+      {9, "反击", "关闭"},
+      {10, "反击", "关闭"},
+      {12, "反击", "关闭"},
+      {4, "同意", "拒绝"},
+      {6, nullptr, "关闭"},
+      {11, nullptr, "关闭"},
       // A removal from a friend list has nothing to answer; nor has a type this client does not know.
-      {7, nullptr, "关闭"}, {0, nullptr, "关闭"}, {99, nullptr, "关闭"},
+      {7, nullptr, "关闭"},
+      {0, nullptr, "关闭"},
+      {99, nullptr, "关闭"},
       // After a centred close, a message with two buttons shows the right one at its own place again.
       {1, "回复", "关闭"},
   };
@@ -163,10 +173,10 @@ TEST_F(MsgScreen, AgreeRefuseAndBeatBackAnswerAtOnceAndGreyTheRow) {
     bool left;
     const char* request;
   } cases[] = {
-      {4, true, "1204|42|1"},   // agree
-      {4, false, "1204|42|"},   // refuse
-      {2, true, "1204|42|"},    // beat back
-      {12, true, "1204|42|"},   // beat back after a failed attack
+      {4, true, "1204|42|1"},  // agree
+      {4, false, "1204|42|"},  // refuse
+      {2, true, "1204|42|"},   // beat back
+      {12, true, "1204|42|"},  // beat back after a failed attack
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.request);
@@ -291,9 +301,7 @@ TEST_F(MsgScreen, HostileMessagesAreShownSafely) {
   const std::string huge(10000, 'x');
   fill({record(1, 1, 3, "<font size='200' color='#FF0000'>大</font><font size=\"+40\">涨</font>"),
         record(2, 1, 3, "<img src='http://evil/x.png'><a href='x'>点我</a>"),
-        record(3, 1, 3, "<font color='#FF0000'>未闭合"),
-        record(4, 1, 3, "<b>" + huge + "</b>"),
-        record(5, 1, 3, ""),
+        record(3, 1, 3, "<font color='#FF0000'>未闭合"), record(4, 1, 3, "<b>" + huge + "</b>"), record(5, 1, 3, ""),
         "garbage-without-fields"});
   screen().show();
   ASSERT_EQ(screen().rows().size(), 6u);

@@ -42,7 +42,9 @@ class BookMix : public MainUiTest {
     mix().show();
   }
   static ZItemMix& mix() { return ZItemMix::getInstance(); }
-  void own(int itemId, int userItemId) { ZitemModel::getInstance().addOnePool({std::to_string(itemId), std::to_string(userItemId)}); }
+  void own(int itemId, int userItemId) {
+    ZitemModel::getInstance().addOnePool({std::to_string(itemId), std::to_string(userItemId)});
+  }
   void select(int bookId) {
     mix()._clkItem({.className = "itemCardSmall", .itemId = bookId}, nullptr);
     for (int i = 0; i < 5; ++i) rt.fetcher.deliver();

@@ -42,9 +42,7 @@ class Plunder : public MainUiTest {
   static const std::string& toast() { return ZTips::getInstance().msg(); }
 
   /// The texts of the requests written since the last call, without their length prefixes.
-  std::vector<std::string> texts() {
-    return ztest::takeRequests(*rt.socket());
-  }
+  std::vector<std::string> texts() { return ztest::takeRequests(*rt.socket()); }
 
   /// The player ids of the rows in a list content, in child order, with -1 for the refresh button.
   static std::vector<long> shown(const rt::Container& sprite) {
@@ -86,8 +84,8 @@ TEST_F(Plunder, RowsReadTheirValuesByPosition) {
     EXPECT_EQ(r->getPuid(), cases[i].puid);
     EXPECT_EQ(r->level, cases[i].level);
     EXPECT_EQ(r->nick, cases[i].nick);
-    EXPECT_EQ((std::vector<int32_t>{r->maxAp, r->minAp, r->winExpInc, r->winExpIncHorse, r->winVmInc,
-                                    r->winVmIncHorse, r->loseExpInc, r->loseVmMin}),
+    EXPECT_EQ((std::vector<int32_t>{r->maxAp, r->minAp, r->winExpInc, r->winExpIncHorse, r->winVmInc, r->winVmIncHorse,
+                                    r->loseExpInc, r->loseVmMin}),
               cases[i].ints);
   }
   // The whole list goes to the fight preview as it came.

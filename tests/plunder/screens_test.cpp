@@ -28,8 +28,8 @@
 #include "common/ZTips.h"
 #include "common/ZslipPane.h"
 #include "config/Zconfig.h"
-#include "data/Zprototype.h"
 #include "data/ZitemPrototype.h"
+#include "data/Zprototype.h"
 #include "mainui/mainui_fixture.h"
 #include "me/ZmeModel.h"
 #include "runtime/artwork.h"
@@ -64,7 +64,9 @@ class PlunderScreens : public MainUiTest {
   static std::string tabText(const rt::Clip& c) {
     return rt::child<rt::TextField>(*c.getChildAt(c.currentFrame() - 1), "btnTxt").text();
   }
-  static ZReaveItem2One& itemRow(int i) { return *ZReaveItem2Controller::getInstance().kipList().at("true_" + std::to_string(i)); }
+  static ZReaveItem2One& itemRow(int i) {
+    return *ZReaveItem2Controller::getInstance().kipList().at("true_" + std::to_string(i));
+  }
 };
 
 TEST_F(PlunderScreens, ThePlunderScreenOpensWithItsListTabAndTakesTheBusyOverlayAway) {
@@ -76,8 +78,10 @@ TEST_F(PlunderScreens, ThePlunderScreenOpensWithItsListTabAndTakesTheBusyOverlay
   EXPECT_TRUE(itemView().frontUi()->visible());
   // The front layer stands above the frame, which stands above the screen.
   const auto& stage = *Zconfig::gameStage();
-  EXPECT_GT(stage.getChildIndex(itemView().frontUi().get()), stage.getChildIndex(ZMainUi2View::getInstance().view().get()));
-  EXPECT_GT(stage.getChildIndex(ZMainUi2View::getInstance().view().get()), stage.getChildIndex(itemView().view().get()));
+  EXPECT_GT(stage.getChildIndex(itemView().frontUi().get()),
+            stage.getChildIndex(ZMainUi2View::getInstance().view().get()));
+  EXPECT_GT(stage.getChildIndex(ZMainUi2View::getInstance().view().get()),
+            stage.getChildIndex(itemView().view().get()));
   // Opening asks for nothing.
   EXPECT_TRUE(requests().empty());
 

@@ -55,18 +55,14 @@ class QuestTest : public MainUiTest {
 
   static ZQuest2View& screen() { return ZQuest2View::getInstance(); }
   static ZQuest2One& panel(int k) { return *screen().getZQuest2One(k); }
-  static std::string text(int k, const char* name) {
-    return rt::child<rt::TextField>(*panel(k).view(), name).text();
-  }
+  static std::string text(int k, const char* name) { return rt::child<rt::TextField>(*panel(k).view(), name).text(); }
   static bool shown(int k, const char* name) { return rt::child<rt::DisplayObject>(*panel(k).view(), name).visible(); }
   /// Whether a panel's button takes taps and whether it is greyed.
   static bool takesTaps(int k) { return panel(k).btnLuckyDraw->mouseEnabled; }
   static bool greyed(int k) { return !panel(k).btnLuckyDraw->filters().empty(); }
 
   /// The texts of the requests written since the last call, in order.
-  std::vector<std::string> sent() {
-    return ztest::takeRequests(*rt.socket());
-  }
+  std::vector<std::string> sent() { return ztest::takeRequests(*rt.socket()); }
 
   int soundsOf(const char* id) const {
     const auto& h = rt.sound.history();

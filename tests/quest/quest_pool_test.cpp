@@ -31,7 +31,9 @@ std::string dump() {
   return out;
 }
 
-std::pair<uint32_t, uint32_t> current() { return {ZmeModel::getInstance().battleId, ZmeModel::getInstance().chapterId}; }
+std::pair<uint32_t, uint32_t> current() {
+  return {ZmeModel::getInstance().battleId, ZmeModel::getInstance().chapterId};
+}
 
 class QuestPool : public ::testing::Test {
  protected:
@@ -56,8 +58,7 @@ TEST_F(QuestPool, MergesEveryRecordOfEveryMessage) {
       {"a later message overwrites in place and leaves other battles alone",
        {"2009|0|1`1^1~2~10~4^2~2~0~4|2`1^1~3~0~7", "2009|0|1`1^2~2~50~4"},
        "1/1/1:2,10,4 1/1/2:2,50,4 2/1/1:3,0,7"},
-      {"a new chapter merges like a list", {"2009|0|1`1^1~1~100~4", "2007|0|1`2^1~2~0~5"},
-       "1/1/1:1,100,4 1/2/1:2,0,5"},
+      {"a new chapter merges like a list", {"2009|0|1`1^1~1~100~4", "2007|0|1`2^1~2~0~5"}, "1/1/1:1,100,4 1/2/1:2,0,5"},
       {"a change of difficulty merges too", {"2009|0|1`1^1~1~0~4", "2021|0|1`1^1~3~0~4"}, "1/1/1:3,0,4"},
       {"an empty result counts as success", {"2009||1`1^1~1~0~4"}, "1/1/1:1,0,4"},
       {"a failed message changes nothing", {"2009|0|1`1^1~1~0~4", "2009|-30001|1`1^1~5~5~5"}, "1/1/1:1,0,4"},
@@ -80,7 +81,8 @@ TEST_F(QuestPool, PicksTheChapterOfLowestDifficultyTheEarlierWinningTies) {
       {"every task equal: the first battle and chapter", "1`2^1~1~0~1`3^1~1~0~1|2`1^1~1~0~1", {1, 2}},
       {"a lower battle later", "1`1^1~3~0~1|2`1^1~2~0~1", {2, 1}},
       {"a first chapter at 0 stays best above higher chapters", "1`1^1~0~0~1`2^1~3~0~1`3^1~4~0~1", {1, 1}},
-      {"a first chapter at 0 gives way to a chapter below the difficulty set", "1`1^1~0~0~1`2^1~3~0~1`3^1~2~0~1",
+      {"a first chapter at 0 gives way to a chapter below the difficulty set",
+       "1`1^1~0~0~1`2^1~3~0~1`3^1~2~0~1",
        {1, 3}},
       {"a tie on the first task is settled by the next task", "1`1^1~2~0~1^2~2~0~1`2^1~2~0~1^2~1~0~1", {1, 2}},
       {"a higher first task ends the chapter's look", "1`1^1~2~0~1`2^1~3~0~1^2~1~0~1", {1, 1}},

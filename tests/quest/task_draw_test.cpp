@@ -15,9 +15,9 @@
 #include "ZQuest2/ZQuest2Model.h"
 #include "ZbenginnerGuild/ZbeginnerGuildControl.h"
 #include "ZbenginnerGuild/ZbeginnerGuildModel.h"
-#include "ZgateReward/ZgateRewardView.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "Zgate2Task/Zgate2TaskOne.h"
+#include "ZgateReward/ZgateRewardView.h"
 #include "Zgood/ZItemUseAndBuy.h"
 #include "Zgood/ZgoodCardUiView.h"
 #include "Zitem2/ZitemModel.h"
@@ -86,8 +86,8 @@ TEST_F(TaskDraw, ExpSilverAndMissShowTheGainsWithZeroPartsLeftOut) {
     openQuests();
     if (c.type == Zconfig::TASK_GATE_TYPE) screen().initQuestList(Zconfig::TASK_GATE_TYPE, 7);
     ZTips::getInstance().hide();
-    const std::string echo = c.type == Zconfig::TASK_GATE_TYPE ? "2`7`1`" + std::to_string(c.task)
-                                                                : "1`3`2`" + std::to_string(c.task);
+    const std::string echo =
+        c.type == Zconfig::TASK_GATE_TYPE ? "2`7`1`" + std::to_string(c.task) : "1`3`2`" + std::to_string(c.task);
     ZsockBusiness::handleMsg(answer(40, c.bonus, c.reward, "0`0", echo));
     EXPECT_EQ(toast(), c.toast);
     EXPECT_TRUE(toastShown());
@@ -323,7 +323,8 @@ TEST_F(TaskDraw, AGateDrawStoresTheTasksProgressAndRenewsTheRewardTasksButton) {
 TEST_F(TaskDraw, ADrawSendsWhatWasTappedThoughAPushRefillsThePanelMeanwhile) {
   openQuests();
   ZmeModel::getInstance().setEnergyExp(100);
-  ASSERT_EQ(Zprototype::makeRecords("ZtaskPrototype", R"([{"battleId":3,"chapterId":1,"taskId":1,"taskName":"旧"}])"), 1);
+  ASSERT_EQ(Zprototype::makeRecords("ZtaskPrototype", R"([{"battleId":3,"chapterId":1,"taskId":1,"taskName":"旧"}])"),
+            1);
   press(*panel(1).btnLuckyDraw);
   // A new chapter arrives during the two seconds and refills panel 1 with chapter 1 of battle 3.
   ZsockBusiness::handleMsg("2007|0|3`1^1~0~0~4");

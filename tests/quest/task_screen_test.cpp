@@ -254,10 +254,10 @@ TEST_F(TaskScreen, RewardPictureByRewardType) {
     int type;
     const char* picture;
   } cases[] = {
-      {Zconfig::TASK_REWARD_EXP, "rewardExpImg"},  {Zconfig::TASK_REWARD_SILVER, "rewardSilverImg"},
-      {Zconfig::TASK_REWARD_HERO, "rewardBoxImg"}, {Zconfig::TASK_REWARD_SKY_BOOK_FRA, "rewardBoxImg"},
+      {Zconfig::TASK_REWARD_EXP, "rewardExpImg"},   {Zconfig::TASK_REWARD_SILVER, "rewardSilverImg"},
+      {Zconfig::TASK_REWARD_HERO, "rewardBoxImg"},  {Zconfig::TASK_REWARD_SKY_BOOK_FRA, "rewardBoxImg"},
       {Zconfig::TASK_REWARD_MISS, "rewardMissImg"}, {Zconfig::TASK_REWARD_GOOD, "rewardBoxImg"},
-      {Zconfig::TASK_REWARD_GATE, "rewardBoxImg"}, {99, ""},
+      {Zconfig::TASK_REWARD_GATE, "rewardBoxImg"},  {99, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

@@ -30,10 +30,15 @@ struct Tree {
     inner->addChild(leaf);
   }
   void listen(rt::DisplayObject& o, const std::string& type, Phase ph = Phase::TargetAndBubble) {
-    conns += o.on(type, [this, &o](Event& e) {
-      const char* phase = e.phase == EventPhase::Capture ? "capture" : e.phase == EventPhase::Target ? "target" : "bubble";
-      log.push_back(o.name + ":" + phase);
-    }, ph);
+    conns += o.on(
+        type,
+        [this, &o](Event& e) {
+          const char* phase = e.phase == EventPhase::Capture  ? "capture"
+                              : e.phase == EventPhase::Target ? "target"
+                                                              : "bubble";
+          log.push_back(o.name + ":" + phase);
+        },
+        ph);
   }
 };
 
@@ -85,7 +90,7 @@ TEST(Events, ListenersChangedDuringDispatchAreSafe) {
   rt::Connection second, added;
   auto first = d.on("x", [&](Event&) {
     log.push_back("first");
-    second.disconnect();  // removed before its turn: not called
+    second.disconnect();                                         // removed before its turn: not called
     added = d.on("x", [&](Event&) { log.push_back("added"); });  // added now: from the next dispatch
   });
   second = d.on("x", [&](Event&) { log.push_back("second"); });

@@ -40,7 +40,7 @@ TEST(Render, MaskShowsOnlyItsFilledArea) {
   f.r.stage.addChild(m);
   red->setMask(m);
   EXPECT_EQ(f.at(100, 100), 0xFF0000u);
-  EXPECT_EQ(f.at(10, 10), 0x000000u);   // outside the circle
+  EXPECT_EQ(f.at(10, 10), 0x000000u);  // outside the circle
   EXPECT_EQ(f.at(190, 100), 0x000000u);
   red->setMask(nullptr);
   EXPECT_EQ(f.at(10, 10), 0xFF0000u);
@@ -53,8 +53,8 @@ TEST(Render, GreyColourMatrixUsesLuminanceWeights) {
     uint32_t out;
   };
   // 0.3086 * 255 = 78.7, 0.6094 * 255 = 155.4, 0.082 * 255 = 20.9.
-  for (auto c : {Case{0xFF0000, 0x4F4F4F}, Case{0x00FF00, 0x9B9B9B}, Case{0x0000FF, 0x151515},
-                 Case{0xFFFFFF, 0xFFFFFF}}) {
+  for (auto c :
+       {Case{0xFF0000, 0x4F4F4F}, Case{0x00FF00, 0x9B9B9B}, Case{0x0000FF, 0x151515}, Case{0xFFFFFF, 0xFFFFFF}}) {
     Fixture f;
     auto b = box(c.in, 50, 50, 10, 10);
     b->setFilters({rt::ColorMatrixFilter::grey()});

@@ -118,7 +118,8 @@ const Case kChanges[] = {
     {"a container's alpha", [](Scene& s) { s.layer->setAlpha(0.5); }},
     {"the stage's own position", [](Scene& s) { s.r.stage.setX(5); }},
     {"the stage's own alpha", [](Scene& s) { s.r.stage.setAlpha(0.5); }},
-    {"a shape's drawing", [](Scene& s) {
+    {"a shape's drawing",
+     [](Scene& s) {
        s.a->graphics().clear();
        s.a->graphics().beginFill(0x0000FF);
        s.a->graphics().drawCircle(15, 15, 10);
@@ -139,18 +140,24 @@ const Case kChanges[] = {
     {"a mask taken away", [](Scene& s) { s.masked->setMask(nullptr); }},
     {"a mask handed to another object", [](Scene& s) { s.b->setMask(s.maskHolder); }},
     {"a mask moved", [](Scene& s) { s.maskHolder->setX(10); }},
-    {"the drawing inside a mask", [](Scene& s) {
+    {"the drawing inside a mask",
+     [](Scene& s) {
        s.maskShape->graphics().clear();
        s.maskShape->graphics().beginFill(0xFFFFFF);
        s.maskShape->graphics().drawRect(0, 0, 40, 10);
      }},
-    {"a scroll rectangle moved", [](Scene& s) { s.scrolled->setScrollRect(rt::Rect{20, 0, 20, 20}); }},
+    {"a scroll rectangle moved",
+     [](Scene& s) {
+       s.scrolled->setScrollRect(rt::Rect{20, 0, 20, 20});
+     }},
     {"a scroll rectangle taken away", [](Scene& s) { s.scrolled->setScrollRect(std::nullopt); }},
-    {"a running tween", [](Scene& s) {
+    {"a running tween",
+     [](Scene& s) {
        auto t = rt::tween(s.a, {.to = {.x = 100}, .duration = 300, .ease = rt::Ease::Linear});
        s.r.advance(100);
      }},
-    {"a timer's handler", [](Scene& s) {
+    {"a timer's handler",
+     [](Scene& s) {
        rt::Timer timer(50, 1);
        auto token = timer.on(rt::ev::Timer, [&s](rt::Event&) { s.b->setAlpha(0.25); });
        timer.start();
@@ -178,28 +185,36 @@ TEST(Revision, EveryChangeOfWhatIsDrawnMovesItAndIsPainted) {
 const Case kNoChanges[] = {
     {"nothing", [](Scene&) {}},
     {"the same position", [](Scene& s) { s.a->setPos(10, 10); }},
-    {"the same alpha and visibility", [](Scene& s) {
+    {"the same alpha and visibility",
+     [](Scene& s) {
        s.a->setAlpha(1);
        s.a->setVisible(true);
      }},
     {"a full turn", [](Scene& s) { s.a->setRotation(360); }},
     {"the same text", [](Scene& s) { s.text->setText("甲乙"); }},
-    {"the same scroll rectangle", [](Scene& s) { s.scrolled->setScrollRect(rt::Rect{0, 0, 20, 20}); }},
+    {"the same scroll rectangle",
+     [](Scene& s) {
+       s.scrolled->setScrollRect(rt::Rect{0, 0, 20, 20});
+     }},
     {"the same mask", [](Scene& s) { s.masked->setMask(s.maskHolder); }},
-    {"a child put where it stands", [](Scene& s) { s.layer->setChildIndex(s.a.get(), s.layer->getChildIndex(s.a.get())); }},
-    {"questions asked of the tree", [](Scene& s) {
+    {"a child put where it stands",
+     [](Scene& s) { s.layer->setChildIndex(s.a.get(), s.layer->getChildIndex(s.a.get())); }},
+    {"questions asked of the tree",
+     [](Scene& s) {
        (void)s.r.stage.objectAt(20, 20);
        (void)s.a->getBounds(nullptr);
        (void)s.text->textWidth();
        (void)s.r.stage.inputFields();
      }},
     {"the pointer moving over the stage", [](Scene& s) { s.r.stage.pointerMove(30, 30); }},
-    {"an object off the stage", [](Scene& s) {
+    {"an object off the stage",
+     [](Scene& s) {
        s.offStage->setX(40);
        s.offStage->graphics().drawRect(0, 0, 5, 5);
      }},
     {"time passing with nothing running", [](Scene& s) { s.r.advance(1000); }},
-    {"a tween still in its delay", [](Scene& s) {
+    {"a tween still in its delay",
+     [](Scene& s) {
        auto t = rt::tween(s.a, {.to = {.x = 100}, .duration = 300, .delay = 500});
        s.r.advance(400);
      }},

@@ -111,8 +111,9 @@ TEST(TextField, AutoSizeFitsTheBoxAndKeepsItsAnchor) {
     t.setAutoSize(c.mode);
     t.setText("自动大小");
     EXPECT_NEAR(t.boxWidth(), t.textWidth() + 4, 1);
-    double anchor = c.mode == rt::AutoSize::Left ? t.x() : c.mode == rt::AutoSize::Center ? t.x() + t.boxWidth() / 2
-                                                                                           : t.x() + t.boxWidth();
+    double anchor = c.mode == rt::AutoSize::Left     ? t.x()
+                    : c.mode == rt::AutoSize::Center ? t.x() + t.boxWidth() / 2
+                                                     : t.x() + t.boxWidth();
     EXPECT_NEAR(anchor, c.anchorBefore, 1) << int(c.mode);
   }
 }

@@ -15,13 +15,17 @@ TEST(Tween, EasingCurvesAtKnownPoints) {
     double t, v;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.5, 0.5},          {Ease::InQuad, 0.5, 0.25},           {Ease::OutQuad, 0.5, 0.75},
-      {Ease::InOutQuad, 0.25, 0.125},    {Ease::InCubic, 0.5, 0.125},         {Ease::OutCubic, 0.5, 0.875},
-      {Ease::InOutCubic, 0.25, 0.0625},  {Ease::InStrong, 0.5, 0.03125},      {Ease::OutStrong, 0.5, 0.96875},
-      {Ease::InOutStrong, 0.25, 0.015625}, {Ease::InBack, 0.5, -0.0876975},   {Ease::OutBack, 0.5, 1.0876975},
-      {Ease::InBounce, 0.5, 0.234375},   {Ease::OutBounce, 0.5, 0.765625},    {Ease::OutBounce, 0.2, 0.3025},
-      {Ease::InOutBounce, 0.25, 0.1171875}, {Ease::InElastic, 0.5, -0.015625}, {Ease::OutElastic, 0.5, 1.015625},
-      {Ease::InSine, 0.5, 0.2928932},    {Ease::OutSine, 0.5, 0.7071068},     {Ease::InOutSine, 0.25, 0.1464466},
+      {Ease::Linear, 0.5, 0.5},           {Ease::InQuad, 0.5, 0.25},
+      {Ease::OutQuad, 0.5, 0.75},         {Ease::InOutQuad, 0.25, 0.125},
+      {Ease::InCubic, 0.5, 0.125},        {Ease::OutCubic, 0.5, 0.875},
+      {Ease::InOutCubic, 0.25, 0.0625},   {Ease::InStrong, 0.5, 0.03125},
+      {Ease::OutStrong, 0.5, 0.96875},    {Ease::InOutStrong, 0.25, 0.015625},
+      {Ease::InBack, 0.5, -0.0876975},    {Ease::OutBack, 0.5, 1.0876975},
+      {Ease::InBounce, 0.5, 0.234375},    {Ease::OutBounce, 0.5, 0.765625},
+      {Ease::OutBounce, 0.2, 0.3025},     {Ease::InOutBounce, 0.25, 0.1171875},
+      {Ease::InElastic, 0.5, -0.015625},  {Ease::OutElastic, 0.5, 1.015625},
+      {Ease::InSine, 0.5, 0.2928932},     {Ease::OutSine, 0.5, 0.7071068},
+      {Ease::InOutSine, 0.25, 0.1464466},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(rt::easeValue(c.e, c.t), c.v, 1e-6) << int(c.e) << " at " << c.t;
@@ -37,13 +41,15 @@ TEST(Tween, ValuesFollowTheCurveFromElapsedTime) {
     std::vector<std::pair<int64_t, double>> x;  // time, value
   };
   std::vector<Case> cases;
-  cases.push_back({{.to = {.x = 100}, .duration = 300, .ease = Ease::Linear}, {{100, 33.333}, {200, 66.667}, {300, 100}}});
-  cases.push_back({{.to = {.x = 100}, .duration = 300, .ease = Ease::OutStrong},
-                   {{100, 86.831}, {200, 99.588}, {300, 100}}});
-  cases.push_back({{.to = {.x = 100}, .duration = 300, .delay = 100, .ease = Ease::Linear},
-                   {{100, 0}, {200, 33.333}, {400, 100}}});
-  cases.push_back({{.to = {.x = 100}, .from = rt::TweenProps{.x = 50}, .duration = 300, .delay = 200, .ease = Ease::Linear},
-                   {{0, 50}, {100, 50}, {500, 100}}});
+  cases.push_back(
+      {{.to = {.x = 100}, .duration = 300, .ease = Ease::Linear}, {{100, 33.333}, {200, 66.667}, {300, 100}}});
+  cases.push_back(
+      {{.to = {.x = 100}, .duration = 300, .ease = Ease::OutStrong}, {{100, 86.831}, {200, 99.588}, {300, 100}}});
+  cases.push_back(
+      {{.to = {.x = 100}, .duration = 300, .delay = 100, .ease = Ease::Linear}, {{100, 0}, {200, 33.333}, {400, 100}}});
+  cases.push_back(
+      {{.to = {.x = 100}, .from = rt::TweenProps{.x = 50}, .duration = 300, .delay = 200, .ease = Ease::Linear},
+       {{0, 50}, {100, 50}, {500, 100}}});
   // Back and forth: the second pass runs the curve backwards.
   cases.push_back({{.to = {.x = 100}, .duration = 300, .ease = Ease::Linear, .repeat = 1, .yoyo = true},
                    {{100, 33.333}, {300, 100}, {400, 66.667}, {600, 0}, {900, 0}}});
@@ -70,7 +76,9 @@ TEST(Tween, CallbacksRunAtTheirMoments) {
   rt::test::TestRuntime r;
   auto o = rt::makeContainer();
   std::vector<std::pair<std::string, int64_t>> log;
-  auto t = rt::tween(o, {.to = {.alpha = 0}, .duration = 250, .delay = 10,
+  auto t = rt::tween(o, {.to = {.alpha = 0},
+                         .duration = 250,
+                         .delay = 10,
                          .onStart = [&] { log.emplace_back("start", r.clock.now()); },
                          .onComplete = [&] { log.emplace_back("end", r.clock.now()); }});
   EXPECT_TRUE(rt::isTweening(o.get()));
@@ -94,7 +102,8 @@ TEST(Tween, KillingStopsOrFinishes) {
     rt::test::TestRuntime r;
     auto o = rt::makeContainer();
     int ends = 0;
-    auto t = rt::tween(o, {.to = {.x = 100, .y = 50}, .duration = 300, .ease = Ease::Linear, .onComplete = [&] { ++ends; }});
+    auto t =
+        rt::tween(o, {.to = {.x = 100, .y = 50}, .duration = 300, .ease = Ease::Linear, .onComplete = [&] { ++ends; }});
     r.advance(100);
     rt::killTweensOf(o.get(), complete);
     double x = o->x();
@@ -167,8 +176,13 @@ TEST(Tween, ThrowGlidesAndSettlesWithinBounds) {
     auto o = rt::makeContainer();
     o->setY(c.start);
     bool done = false;
-    auto t = rt::throwProps(o, {.axis = rt::ThrowAxis::Y, .velocity = c.velocity, .min = c.min, .max = c.max,
-                                .resistance = 300, .maxDuration = 500, .minDuration = 500,
+    auto t = rt::throwProps(o, {.axis = rt::ThrowAxis::Y,
+                                .velocity = c.velocity,
+                                .min = c.min,
+                                .max = c.max,
+                                .resistance = 300,
+                                .maxDuration = 500,
+                                .minDuration = 500,
                                 .onComplete = [&] { done = true; }});
     r.advance(500);
     EXPECT_TRUE(done);

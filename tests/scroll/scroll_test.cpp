@@ -92,8 +92,8 @@ TEST_F(ScrollTest, MeasuresTheOverflow) {
       {300, 1000, Scroll::State::VERTICAL, 2, 0, 600, true},
       {300, 800, Scroll::State::VERTICAL, 2, 0, 400, true},  // exactly two windows: pages 0, 1 and an empty 2
       {900, 100, Scroll::State::HORIZONTAL, 3, 600, 0, true},
-      {900, 1000, Scroll::State::AUTO, 2, 600, 600, true},   // both: the vertical page count
-      {200, 100, Scroll::State::AUTO, 0, 0, 0, false},       // fits: nothing to drag
+      {900, 1000, Scroll::State::AUTO, 2, 600, 600, true},  // both: the vertical page count
+      {200, 100, Scroll::State::AUTO, 0, 0, 0, false},      // fits: nothing to drag
   };
   for (const Case& c : cases) {
     auto content = rt::makeContainer();
@@ -393,9 +393,9 @@ TEST_F(ScrollTest, WindowClipsTheContentAndTakesThePressesInIt) {
   EXPECT_EQ(s->width(), 300);
   EXPECT_EQ(s->getBounds(nullptr), (rt::Rect{VIEW_X, VIEW_Y, 300, 400}));
   EXPECT_EQ(rt.stage.objectAt(VIEW_X + 150, VIEW_Y + 50), content->getChildAt(0));
-  EXPECT_EQ(rt.stage.objectAt(VIEW_X + 150, VIEW_Y + 90), s.get());  // between rows
+  EXPECT_EQ(rt.stage.objectAt(VIEW_X + 150, VIEW_Y + 90), s.get());   // between rows
   EXPECT_EQ(rt.stage.objectAt(VIEW_X + 150, VIEW_Y + 450), nullptr);  // a row under the window
-  drag(150, 190, 150, 90, 40);  // a drag may start between rows
+  drag(150, 190, 150, 90, 40);                                        // a drag may start between rows
   EXPECT_EQ(content->y(), -100);
 
   rt.advance(500);

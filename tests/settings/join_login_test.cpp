@@ -11,8 +11,8 @@
 #include "ZJoinXiaomi.h"
 #include "ZJoinZorvik/ZJoinLogin.h"
 #include "ZJoinZorvik/ZJoinZorvik.h"
-#include "common/Zcommon.h"
 #include "common/ZProcessing.h"
+#include "common/Zcommon.h"
 #include "common/Zsock.h"
 #include "common/Ztool.h"
 #include "config/Zconfig.h"
@@ -137,7 +137,8 @@ TEST_P(OwnAccountPlatforms, TheFirstConnectionShowsTheDialogAndALaterOneLogsInAg
   s.serverClose();
   Zsock::getSock().connectSrv();
   rt.socket()->acceptConnect();
-  EXPECT_EQ(rt.socket()->written, Zsock::makeFrame(ZsrvCode::RECONNECT, {"hero1", "secret", std::to_string(platformId)}));
+  EXPECT_EQ(rt.socket()->written,
+            Zsock::makeFrame(ZsrvCode::RECONNECT, {"hero1", "secret", std::to_string(platformId)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, OwnAccountPlatforms,

@@ -17,10 +17,10 @@ class SettingsTest : public MainUiTest {
  protected:
   void SetUp() override {
     MainUiTest::SetUp();
-    ASSERT_EQ(Zprototype::makeRecords(
-                  "ZserverPrototype",
-                  R"([{"id":1,"name":"一区","ip":"127.0.0.1","port":9100,"policy_file_port":843}])"),
-              1);
+    ASSERT_EQ(
+        Zprototype::makeRecords("ZserverPrototype",
+                                R"([{"id":1,"name":"一区","ip":"127.0.0.1","port":9100,"policy_file_port":843}])"),
+        1);
     ZLogin::getInstance().curServerId = 1;
     Zconfig::testUin = "100000001";
     Zconfig::testSessionId = "t";
@@ -47,7 +47,9 @@ class SettingsTest : public MainUiTest {
   std::string written() { return std::exchange(rt.socket()->written, {}); }
   /// A server message as the socket receives it.
   void receive(const std::string& text) {
-    rt.socket()->inject(std::string(text.size() < 10 ? "000" : text.size() < 100 ? "00" : "0") +
+    rt.socket()->inject(std::string(text.size() < 10    ? "000"
+                                    : text.size() < 100 ? "00"
+                                                        : "0") +
                         std::to_string(text.size()) + text + '\0');
   }
 

@@ -44,11 +44,7 @@ TEST(SettingsPush, OnlyTheValueOneTurnsEffectsOn) {
     int effect;
   } cases[] = {
       // As the dispatcher hands them on: the result, then the data fields.
-      {{"0", "9", "1"}, 1},
-      {{"0", "9", "0"}, 0},
-      {{"0", "9", "2"}, 0},
-      {{"0", "9", "x"}, 0},
-      {{"0", "1"}, 0},
+      {{"0", "9", "1"}, 1}, {{"0", "9", "0"}, 0}, {{"0", "9", "2"}, 0}, {{"0", "9", "x"}, 0}, {{"0", "1"}, 0},
   };
   for (const auto& c : cases) {
     model.isOpenEffect = 1 - c.effect;

@@ -19,8 +19,8 @@
 #include "config/ZconfigGame.h"
 #include "config/ZsrvCode.h"
 #include "runtime/artwork.h"
-#include "settings/settings_fixture.h"
 #include "runtime/store.h"
+#include "settings/settings_fixture.h"
 
 namespace {
 
@@ -126,8 +126,8 @@ TEST_F(Settings, TheMusicSwitchStopsAndStartsTheMusicStoresTheFlagAndNamesItself
   EXPECT_TRUE(rt.sound.musicPlaying());
   EXPECT_EQ(written(), setChange("1"));
   const std::vector<std::string> after(rt.sound.history().begin() + long(before), rt.sound.history().end());
-  EXPECT_EQ(after, (std::vector<std::string>{"effect:btn_clk.mp3", "stop", "effect:btn_clk.mp3",
-                                             "music:" + track + "@5000"}));
+  EXPECT_EQ(after,
+            (std::vector<std::string>{"effect:btn_clk.mp3", "stop", "effect:btn_clk.mp3", "music:" + track + "@5000"}));
 }
 
 TEST_F(Settings, EachPressOfTheEffectsSwitchSendsTheSwitchsNumberAndOnlyTurningOffIsHeard) {
@@ -249,14 +249,14 @@ TEST_P(SettingsExit, EndsTheApplicationExceptOnAppleDevicesAndOnTheNdPlatformUnd
   EXPECT_EQ(clicks(), c.shown ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, SettingsExit,
-    testing::Values(ExitCase{"iPhone", "iPhone OS", "6.1 iPhone5,2", 3, 2, false, 0},
-                    ExitCase{"iPad on the app store", "iPhone OS", "5.1 iPad2,1", 4, 1, false, 0},
-                    ExitCase{"Android on uc", "Android", "4.0 GT-I9100", 3, 2, true, 1},
-                    ExitCase{"desktop", "Linux", "desktop", 2, 2, true, 1},
-                    ExitCase{"Android on nd: the platform's exit", "Android", "4.0 GT-I9100", 1, 2, true, 0},
-                    ExitCase{"nd outside Android", "Linux", "desktop", 1, 1, true, 1}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Devices, SettingsExit,
+                         testing::Values(ExitCase{"iPhone", "iPhone OS", "6.1 iPhone5,2", 3, 2, false, 0},
+                                         ExitCase{"iPad on the app store", "iPhone OS", "5.1 iPad2,1", 4, 1, false, 0},
+                                         ExitCase{"Android on uc", "Android", "4.0 GT-I9100", 3, 2, true, 1},
+                                         ExitCase{"desktop", "Linux", "desktop", 2, 2, true, 1},
+                                         ExitCase{"Android on nd: the platform's exit", "Android", "4.0 GT-I9100", 1, 2,
+                                                  true, 0},
+                                         ExitCase{"nd outside Android", "Linux", "desktop", 1, 1, true, 1}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST_P(EndOfLoading, PromptsForANewerVersionAndFillsTheProductsOnTheOfficialAppU
   settings(c.rows);
   enableClickSound();  // runs the start-up loader to its end
   EXPECT_EQ(promptShown(), c.prompt);
-  const std::vector<std::string> expected = c.products ? std::vector<std::string>{"1", "3", "12"}
-                                                       : std::vector<std::string>{};
+  const std::vector<std::string> expected =
+      c.products ? std::vector<std::string>{"1", "3", "12"} : std::vector<std::string>{};
   EXPECT_EQ(products(), expected);
 }
 
@@ -92,16 +92,15 @@ const int kAndroid = Zconfig::osList.android91;
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, EndOfLoading,
-    testing::Values(VersionCase{"newer", kOfficial, kIos, {{"GAME_VERSION", "2.0"}}, true, true},
-                    // Versions compare part by part as numbers, not as text.
-                    VersionCase{"newer by a two-digit part", kOfficial, kIos, {{"GAME_VERSION", "1.10"}}, true, true},
-                    VersionCase{"equal", kOfficial, kIos, {{"GAME_VERSION", "1.9"}}, false, true},
-                    VersionCase{"older", kOfficial, kIos, {{"GAME_VERSION", "1.8.9"}}, false, true},
-                    VersionCase{"no version row", kOfficial, kIos, {{"SNS_GET_CARD", "x"}}, false, true},
-                    VersionCase{"official app on Android", kOfficial, kAndroid, {{"GAME_VERSION", "2.0"}}, false,
-                                false},
-                    VersionCase{"uc on iOS", ZconfigGame::platform.uc.id, kIos, {{"GAME_VERSION", "2.0"}}, false,
-                                false}),
+    testing::Values(
+        VersionCase{"newer", kOfficial, kIos, {{"GAME_VERSION", "2.0"}}, true, true},
+        // Versions compare part by part as numbers, not as text.
+        VersionCase{"newer by a two-digit part", kOfficial, kIos, {{"GAME_VERSION", "1.10"}}, true, true},
+        VersionCase{"equal", kOfficial, kIos, {{"GAME_VERSION", "1.9"}}, false, true},
+        VersionCase{"older", kOfficial, kIos, {{"GAME_VERSION", "1.8.9"}}, false, true},
+        VersionCase{"no version row", kOfficial, kIos, {{"SNS_GET_CARD", "x"}}, false, true},
+        VersionCase{"official app on Android", kOfficial, kAndroid, {{"GAME_VERSION", "2.0"}}, false, false},
+        VersionCase{"uc on iOS", ZconfigGame::platform.uc.id, kIos, {{"GAME_VERSION", "2.0"}}, false, false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct ForceCase {
@@ -122,10 +121,8 @@ TEST_P(ForcedPrompt, AForcedPromptShowsOnlyTheCentredUpdateButton) {
   EXPECT_EQ(prompt().view()->x(), (640 - prompt().view()->width()) / 2);
   EXPECT_EQ(prompt().btnNoUpdate().visible(), !GetParam().forced);
   const double centred = (prompt().view()->width() - prompt().btnUpdate().width()) / 2;
-  if (GetParam().forced)
-    EXPECT_EQ(prompt().btnUpdate().x(), centred);
-  else
-    EXPECT_LT(prompt().btnUpdate().x(), prompt().btnNoUpdate().x());
+  if (GetParam().forced) EXPECT_EQ(prompt().btnUpdate().x(), centred);
+  else EXPECT_LT(prompt().btnUpdate().x(), prompt().btnNoUpdate().x());
   EXPECT_EQ(rt::child<rt::TextField>(*prompt().view(), "title").text(), "有新版哦");
   EXPECT_EQ(rt::child<rt::TextField>(prompt().btnUpdate(), "btnName").text(), "马上升级");
   EXPECT_EQ(rt::child<rt::TextField>(prompt().btnNoUpdate(), "btnName").text(), "下次再说");

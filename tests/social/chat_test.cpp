@@ -243,11 +243,13 @@ TEST_F(Chat, HostileLinesAreShownSafelyOnOneLine) {
       {"breaks become spaces", "一<br>二<br/><br>三\n四<p>五</p>", ""},
       {"separators of Unicode too", "一\xE2\x80\xA8二\xE2\x80\xA9三", "一 二 三"},
       {"10000 bytes", "<b>" + huge + "</b>", std::string(Zmsg2Text::MAX_PLAIN_CHARS, 'x') + "…"},
-      {"10000 bytes of breaks", [] {
+      {"10000 bytes of breaks",
+       [] {
          std::string s;
          for (int i = 0; i < 2000; ++i) s += "<br>";
          return s;
-       }(), ""},
+       }(),
+       ""},
       {"empty", "", ""},
   };
   enter(0);

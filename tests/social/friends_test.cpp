@@ -53,7 +53,9 @@ class Friends : public MainUiTest {
   static ZAddFriend2View& addScreen() { return ZAddFriend2View::getInstance(); }
 
   // The server pushes the friend list.
-  static void pushFriends(const std::vector<std::string>& records) { ZsockBusiness::handleMsg("1100|0" + join(records)); }
+  static void pushFriends(const std::vector<std::string>& records) {
+    ZsockBusiness::handleMsg("1100|0" + join(records));
+  }
   // The server answers with a candidate list (1101 suggestions, 1102 a search).
   static void answerList(unsigned code, const std::vector<std::string>& records) {
     ZsockBusiness::handleMsg(std::to_string(code) + "|0" + join(records));
@@ -66,7 +68,8 @@ class Friends : public MainUiTest {
   }
   static std::vector<std::string> listedNames() {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < addScreen().rowsListed(); ++i) names.push_back(addScreen().rows()[i]->nickName().text());
+    for (std::size_t i = 0; i < addScreen().rowsListed(); ++i)
+      names.push_back(addScreen().rows()[i]->nickName().text());
     return names;
   }
 
@@ -284,8 +287,8 @@ TEST_F(Friends, TheRefreshButtonWaitsForItsAnswerButNeverForEver) {
 TEST_F(Friends, HostileNamesShowAsTheyStand) {
   const std::string huge(10000, 'x');
   const std::string markup = "<font size='200' color='#FF0000'>大</font><img src='http://evil/x.png'>";
-  pushFriends({friendRecord(1, 9, markup), friendRecord(2, 8, huge), friendRecord(3, 7, "<b>未闭合"),
-               friendRecord(4, 6, "")});
+  pushFriends(
+      {friendRecord(1, 9, markup), friendRecord(2, 8, huge), friendRecord(3, 7, "<b>未闭合"), friendRecord(4, 6, "")});
   screen().show();
   ASSERT_EQ(rowIds().size(), 4u);
   const auto& shown = screen().row(1)->nickName();

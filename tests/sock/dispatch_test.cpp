@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"a failed task draw also reaches the quest handler",
                  "2003|-30002|1|3",
                  {{errorToast(), 2003, {"-30002"}}, {questHandler(), 2003, {"-30002", "1", "3"}}}},
-        RuleCase{"a refused lucky draw also reaches the draw",
-                 "2403|-19003",
-                 {{errorToast(), 2403, {"-19003"}},
-                  {"ZHappyDrawController::handleDrawRefused(code)", 2403, {"-19003"}}}},
+        RuleCase{
+            "a refused lucky draw also reaches the draw",
+            "2403|-19003",
+            {{errorToast(), 2403, {"-19003"}}, {"ZHappyDrawController::handleDrawRefused(code)", 2403, {"-19003"}}}},
         RuleCase{"a refused board does not", "2401|-19003", {{errorToast(), 2401, {"-19003"}}}},
         // The nickname answer always reaches its handler, and "-70005" passes like a success.
         RuleCase{"a refused nickname", "2019|-20022", {{"ZNickSet::handleSetNick", 2019, {"-20022"}}}},

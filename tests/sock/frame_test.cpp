@@ -98,11 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"split over two reads: handed on once, at its 0 byte", {"00062", "005|0\0"s}, {"2005|0"}, 0},
         StreamCase{"a read that stops inside the four digits", {"00", "062005|0\0"s}, {"2005|0"}, 0},
         StreamCase{"two frames in one read, in order",
-                   {"00062005|0\0"s "00091402|0|hi\0"s},
+                   {"00062005|0\0"s
+                    "00091402|0|hi\0"s},
                    {"2005|0", "1402|0|hi"},
                    0},
         StreamCase{"the second frame completes in a later read",
-                   {"00062005|0\0"s "0009140", "2|0|hi\0"s},
+                   {"00062005|0\0"s
+                    "0009140",
+                    "2|0|hi\0"s},
                    {"2005|0", "1402|0|hi"},
                    0},
         StreamCase{"Chinese text: the prefix counts bytes", {"00102019|0|名\0"s}, {"2019|0|名"}, 0},
@@ -113,12 +116,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Four bytes that are not digits: the framing is lost; everything up to that 0 byte goes, nothing is
         // handed on, and the next frame is read as usual.
         StreamCase{"a prefix that is no number is dropped with its frame",
-                   {"ab062005|0\0"s "00062005|0\0"s},
+                   {"ab062005|0\0"s
+                    "00062005|0\0"s},
                    {"2005|0"},
                    0},
-        StreamCase{"a prefix with a sign is no number", {"+0062005|0\0"s "00062006|0\0"s}, {"2006|0"}, 0},
+        StreamCase{"a prefix with a sign is no number",
+                   {"+0062005|0\0"s
+                    "00062006|0\0"s},
+                   {"2006|0"},
+                   0},
         StreamCase{"a short leftover is dropped at the next frame end, the frame after it passes",
-                   {"00062005|0xyz\0"s "00062006|0\0"s},
+                   {"00062005|0xyz\0"s
+                    "00062006|0\0"s},
                    {"2005|0", "2006|0"},
                    0},
         StreamCase{"bytes after a frame that make no prefix are dropped", {"00022005|0\0"s}, {"20"}, 0},
@@ -128,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServerFrames, AFrameWhoseHandlingThrowsIsDroppedAndReadingGoesOn) {
   ZsockBuffer buffer;
   std::vector<std::string> handled;
-  const std::string stream = "00062005|0\0"s "00062006|0\0"s "00062007|0\0"s;
+  const std::string stream =
+      "00062005|0\0"s
+      "00062006|0\0"s
+      "00062007|0\0"s;
   buffer.read(stream, [&](std::string_view text) {
     handled.emplace_back(text);
     if (text == "2006|0") throw std::runtime_error("handler failed");
@@ -146,10 +158,13 @@ TEST(ServerFrames, EachFrameLeavesTheBufferBeforeItIsHandedOn) {
   // are not handed on again, the ones after it in the same read still are.
   ZsockBuffer buffer;
   std::vector<std::string> handled;
-  buffer.read("00062005|0\0"s "00062006|0\0"s, [&](std::string_view text) {
-    handled.emplace_back(text);
-    if (handled.size() == 1) buffer.clear();
-  });
+  buffer.read(
+      "00062005|0\0"s
+      "00062006|0\0"s,
+      [&](std::string_view text) {
+        handled.emplace_back(text);
+        if (handled.size() == 1) buffer.clear();
+      });
   EXPECT_EQ(handled, (std::vector<std::string>{"2005|0", "2006|0"}));
 }
 
@@ -163,7 +178,10 @@ TEST(ServerFrames, AStreamWithoutFrameEndsCannotGrowTheBufferWithoutBound) {
     ASSERT_LE(buffer.size(), ZsockBuffer::MAX_BUFFERED);
   }
   // The bytes up to the next frame end are skipped; the frame after it is read.
-  buffer.read("tail\0"s "00062005|0\0"s, onFrame);
+  buffer.read(
+      "tail\0"s
+      "00062005|0\0"s,
+      onFrame);
   EXPECT_EQ(handled, std::vector<std::string>{"2005|0"});
 }
 

@@ -32,10 +32,10 @@ using namespace std::string_literals;
 class Session : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(Zprototype::makeRecords(
-                  "ZserverPrototype",
-                  R"([{"id":1,"name":"一区","ip":"127.0.0.1","port":9100,"policy_file_port":843}])"),
-              1);
+    ASSERT_EQ(
+        Zprototype::makeRecords("ZserverPrototype",
+                                R"([{"id":1,"name":"一区","ip":"127.0.0.1","port":9100,"policy_file_port":843}])"),
+        1);
     ZLogin::getInstance().curServerId = 1;
     Zconfig::defaultPwd = "4321";
     Zconfig::testUin = "100000001";
@@ -265,7 +265,9 @@ TEST_F(Session, SeveralErrorsWhileAReconnectionWaitsMakeOneAttempt) {
 TEST_F(Session, ServerBytesReachTheDispatcherFrameByFrame) {
   rt::test::MemorySocket& s = connectFirst();
   // Two frames in one data event, the second split over two: each is dispatched once, in order.
-  s.inject("00112002|-13001\0"s "00111402");
+  s.inject(
+      "00112002|-13001\0"s
+      "00111402");
   EXPECT_EQ(ZTips::getInstance().msg(), ZerrCode::getMsg("-13001"));
   s.inject("|-15001\0"s);
   EXPECT_EQ(ZTips::getInstance().msg(), ZerrCode::getMsg("-15001"));

@@ -38,7 +38,7 @@ constexpr const char* kWords = "http://words.test/game_center/dirty_word_list.js
 class FakePage : public rt::PageBridge {
  public:
   std::vector<std::string> readyAnswers;  // one per probe; "true" once they run out
-  std::vector<std::string> calls;          // "fn(arg,arg)" and "expose:name"
+  std::vector<std::string> calls;         // "fn(arg,arg)" and "expose:name"
   std::map<std::string, std::function<std::string(const std::vector<std::string>&)>> exposed;
 
   std::string call(const std::string& fn, const std::vector<std::string>& args) override {
@@ -241,11 +241,11 @@ TEST_F(StartupTest, TableListHoldsTwentyTablesWithThePlatformsServerAndOrderList
     EXPECT_EQ(byClass["ZserverPrototype"], std::string(kCdn) + "prototype/" + c.serverList);
     EXPECT_EQ(byClass["ZorderPrototype"], std::string(kCdn) + "prototype/" + c.orderList);
     EXPECT_EQ(byClass["ZdirtyWordListPrototype"], kWords);
-    for (const char* name : {"ZbattlePrototype", "ZchapterPrototype", "ZtaskPrototype", "ZskillPrototype",
-                             "ZheroPrototype", "ZgoodPrototype", "ZitemPrototype", "ZgatePrototype",
-                             "ZgateTaskPrototype", "ZgateChapterPrototype", "ZrestraintSkillPrototype",
-                             "ZannouncementPrototype", "ZaltheticRewardPrototype", "ZrankTypePrototype",
-                             "ZcardListPrototype"})
+    for (const char* name :
+         {"ZbattlePrototype", "ZchapterPrototype", "ZtaskPrototype", "ZskillPrototype", "ZheroPrototype",
+          "ZgoodPrototype", "ZitemPrototype", "ZgatePrototype", "ZgateTaskPrototype", "ZgateChapterPrototype",
+          "ZrestraintSkillPrototype", "ZannouncementPrototype", "ZaltheticRewardPrototype", "ZrankTypePrototype",
+          "ZcardListPrototype"})
       EXPECT_EQ(byClass.count(name), 1u) << name;
   }
 }
@@ -349,8 +349,8 @@ TEST_F(StartupTest, ActivationReconnectsOnlyAfterTheFirstConnectWithANickname) {
     bool connects;
   };
   int expected = 0;
-  for (const Case c : {Case{true, "", false}, Case{true, "阿明", false}, Case{false, "", false},
-                       Case{false, "阿明", true}}) {
+  for (const Case c :
+       {Case{true, "", false}, Case{true, "阿明", false}, Case{false, "", false}, Case{false, "阿明", true}}) {
     SCOPED_TRACE(std::string(c.firstLogin ? "first" : "later") + "/" + c.nick);
     ZsockBusiness::isFirstLogin = c.firstLogin;
     ZmeModel::getInstance().nick = c.nick;

@@ -84,10 +84,8 @@ int MemoryFetcher::deliver() {
   for (auto& [url, maxBytes, done] : batch) {
     auto it = files.find(url);
     if (!done) continue;
-    if (it == files.end() || it->second.size() > maxBytes)
-      done(false, {});
-    else
-      done(true, it->second);
+    if (it == files.end() || it->second.size() > maxBytes) done(false, {});
+    else done(true, it->second);
   }
   return int(batch.size());
 }
@@ -104,8 +102,7 @@ int MemoryHttp::deliver() {
     auto it = answers.find(url);
     if (it == answers.end())
       done(rt::HttpResult{.ok = false, .status = 0, .body = {}, .error = "no answer for " + url});
-    else
-      done(it->second);
+    else done(it->second);
   }
   return int(batch.size());
 }

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "runtime/store.h"
 #include "Zworld.h"
+#include "runtime/store.h"
 
 namespace rt::test {
 

@@ -2,13 +2,13 @@
 
 #include "ZAlert/ZAlert.h"
 #include "ZConfirm2/ZConfirm2View.h"
+#include "common/ZArtwork.h"
 #include "common/ZProcessing.h"
 #include "common/ZTips.h"
-#include "common/Ztool.h"
 #include "common/Zcommon.h"
-#include "support/pictures.h"
-#include "common/ZArtwork.h"
+#include "common/Ztool.h"
 #include "runtime/artwork.h"
+#include "support/pictures.h"
 #include "toolkit_fixture.h"
 
 namespace {
@@ -110,13 +110,14 @@ TEST_F(ToolkitTest, GainsTextLeavesOutZeroBonuses) {
     int v[6];
     const char* plain;
     const char* html;
-  } cases[] = {
-      {{0, 0, 0, 0, 0, 0}, "获得XP:0，银币:0",
-       "主银，您获得了<font color=\"#FF9900\">XP:0</font>，<font color=\"#FF9900\">银币:0</font>。"},
-      {{120, 0, 30, 50, 10, 0}, "获得XP:120+30，银币:50+10",
-       "主银，您获得了<font color=\"#FF9900\">XP:120</font>+<font color=\"#FF9900\">30</font>，"
-       "<font color=\"#FF9900\">银币:50</font>+<font color=\"#FF9900\">10</font>。"},
-      {{1, 2, 3, 4, 5, 6}, "获得XP:1+2+3，银币:4+5+6", nullptr}};
+  } cases[] = {{{0, 0, 0, 0, 0, 0},
+                "获得XP:0，银币:0",
+                "主银，您获得了<font color=\"#FF9900\">XP:0</font>，<font color=\"#FF9900\">银币:0</font>。"},
+               {{120, 0, 30, 50, 10, 0},
+                "获得XP:120+30，银币:50+10",
+                "主银，您获得了<font color=\"#FF9900\">XP:120</font>+<font color=\"#FF9900\">30</font>，"
+                "<font color=\"#FF9900\">银币:50</font>+<font color=\"#FF9900\">10</font>。"},
+               {{1, 2, 3, 4, 5, 6}, "获得XP:1+2+3，银币:4+5+6", nullptr}};
   auto& tips = ZTips::getInstance();
   for (const auto& c : cases) {
     const auto& v = c.v;
@@ -146,8 +147,8 @@ TEST_F(ToolkitTest, BusyOverlayIsOneBoxOnTheStageWithRunningDots) {
   EXPECT_EQ(rt.stage.getChildIndex(&root()), rt.stage.numChildren() - 2);
   EXPECT_EQ(busy.lightLayer().parent(), nullptr);
 
-  const char* cycle[] = {"努力加载中..", "努力加载中...", "努力加载中....", "努力加载中.....",
-                         "努力加载中......", "努力加载中."};
+  const char* cycle[] = {"努力加载中..",    "努力加载中...",    "努力加载中....",
+                         "努力加载中.....", "努力加载中......", "努力加载中."};
   for (const char* want : cycle) {
     rt.advance(299);
     rt.advance(1);
@@ -313,7 +314,8 @@ TEST(ToolkitArtwork, EveryDialogSymbolHasItsNamedControls) {
   struct Case {
     const char* symbol;
     std::vector<const char*> buttons;
-  } cases[] = {{"ZTipsUi", {}}, {"ZAlertUi", {"btnOk", "btnClose"}}, {"ZConfirmUi", {"btnOk", "btnCancel", "btnClose"}}};
+  } cases[] = {
+      {"ZTipsUi", {}}, {"ZAlertUi", {"btnOk", "btnClose"}}, {"ZConfirmUi", {"btnOk", "btnCancel", "btnClose"}}};
   for (const auto& c : cases) {
     auto ui = ZArtwork::build(c.symbol);
     for (const char* b : c.buttons) EXPECT_NO_THROW(rt::child<rt::DisplayObject>(*ui, b)) << c.symbol << " " << b;

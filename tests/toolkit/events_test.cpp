@@ -63,8 +63,8 @@ TEST_F(ToolkitTest, PooledPressRunsWhatAFingersPressRuns) {
   auto& btn = rt::child<rt::DisplayObject>(*menu, "btnTroop");
   std::vector<std::string> log;
   rt::Connections conns;
-  conns += Zconfig::gameStage()->on(rt::ev::MouseDown, [&](rt::Event& e) { log.push_back("capture " + std::string(e.type)); },
-                                    rt::Phase::Capture);
+  conns += Zconfig::gameStage()->on(
+      rt::ev::MouseDown, [&](rt::Event& e) { log.push_back("capture " + std::string(e.type)); }, rt::Phase::Capture);
   conns += btn.on(rt::ev::MouseDown, [&](rt::Event& e) {
     auto* t = dynamic_cast<rt::DisplayObject*>(e.target);
     log.push_back("button target=" + (t ? t->name : std::string("?")));

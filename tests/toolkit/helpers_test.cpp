@@ -44,8 +44,7 @@ TEST(ZcommonText, Utf8LengthCountsBytesOfEachCharacter) {
   struct Case {
     const char* text;
     size_t want;
-  } cases[] = {{"", 0},      {"abc|2001", 8}, {"中文", 6}, {"\u00e9", 2}, {"\U0001F600", 4},
-               {"a中\u00e9\U0001F600", 10}};
+  } cases[] = {{"", 0}, {"abc|2001", 8}, {"中文", 6}, {"\u00e9", 2}, {"\U0001F600", 4}, {"a中\u00e9\U0001F600", 10}};
   for (const auto& c : cases) EXPECT_EQ(Zcommon::getUtf8Len(c.text), c.want) << c.text;
   // The framing's length prefix is the byte count, zero-filled.
   EXPECT_EQ(Zcommon::getFullNumber(int64_t(Zcommon::getUtf8Len("2019|张三")), Zconfig::MSG_LEN_LEN), "0011");
@@ -55,9 +54,9 @@ TEST(ZcommonText, ConvertTimeUsesTheLargestUnitExceeded) {
   struct Case {
     int64_t s;
     const char* want;
-  } cases[] = {{0, "0秒"},          {59, "59秒"},         {60, "60秒"},         {61, "1分1秒"},
-               {3600, "60分0秒"},    {3601, "1时0分"},      {7260, "2时1分"},      {86400, "24时0分"},
-               {86401, "1天0时"},    {90061, "1天1时"},     {200000, "2天7时"}};
+  } cases[] = {{0, "0秒"},        {59, "59秒"},      {60, "60秒"},      {61, "1分1秒"},
+               {3600, "60分0秒"}, {3601, "1时0分"},  {7260, "2时1分"},  {86400, "24时0分"},
+               {86401, "1天0时"}, {90061, "1天1时"}, {200000, "2天7时"}};
   for (const auto& c : cases) EXPECT_EQ(Zcommon::convertTime(c.s), c.want) << c.s;
 }
 
@@ -65,8 +64,7 @@ TEST(ZstringSplitText, TimeFormatWritesTwoDigitsAndLongHoursInFull) {
   struct Case {
     uint32_t s;
     const char* want;
-  } cases[] = {{0, "00:00:00"}, {3725, "01:02:05"}, {359999, "99:59:59"}, {360000, "100:00:00"},
-               {363599, "100:59:59"}};
+  } cases[] = {{0, "00:00:00"}, {3725, "01:02:05"}, {359999, "99:59:59"}, {360000, "100:00:00"}, {363599, "100:59:59"}};
   for (const auto& c : cases) EXPECT_EQ(ZstringSplit::getTimeFormat(c.s), c.want) << c.s;
 }
 
@@ -195,7 +193,8 @@ TEST_F(ToolkitTest, PicturesArriveWithTheirAddressAndParamsWhenGiven) {
   (void)Zcommon::url2bitmap(
       url,
       [&](const rt::Picture& p, const std::string& u, const std::any& params) {
-        got.push_back("three:" + u + ":" + std::to_string(p.height()) + ":" + std::to_string(std::any_cast<int>(params)));
+        got.push_back("three:" + u + ":" + std::to_string(p.height()) + ":" +
+                      std::to_string(std::any_cast<int>(params)));
       },
       std::any(7));
   // A failed load is swallowed.
@@ -222,12 +221,15 @@ TEST_F(ToolkitTest, LoaderIntoABoxStretchesLargePicturesAndCentresSmallOnes) {
     auto box = rectShape(100, 100);
     rt.stage.addChild(box);
     std::vector<std::string> order;
-    auto loader = Zcommon::setComBg("good", c.file, box,
-                                    {.alpha = 0.5, .onComplete = [&, box](rt::Event& e) {
-                                       auto* b = dynamic_cast<rt::Bitmap*>(e.target);
-                                       order.push_back(b && b->parent() == box.get() ? "complete-in-box" : "complete");
-                                     },
-                                     .fit = c.fit});
+    auto loader =
+        Zcommon::setComBg("good", c.file, box,
+                          {.alpha = 0.5,
+                           .onComplete =
+                               [&, box](rt::Event& e) {
+                                 auto* b = dynamic_cast<rt::Bitmap*>(e.target);
+                                 order.push_back(b && b->parent() == box.get() ? "complete-in-box" : "complete");
+                               },
+                           .fit = c.fit});
     EXPECT_EQ(loader->parent(), nullptr);
     rt.fetcher.deliver();
     EXPECT_EQ(loader->parent(), box.get()) << c.file;
@@ -278,7 +280,7 @@ TEST_F(ToolkitTest, GreyedButtonsIgnoreTapsUntilEnabledAgain) {
   Zcommon::setSimBtnEnable(*drawn);
   Zcommon::setSimBtnEnable(*parts);
   EXPECT_TRUE(drawn->filters().empty());  // the glow it had before went with the grey
-  EXPECT_FALSE(drawn->mouseChildren);      // each keeps its own way of taking taps
+  EXPECT_FALSE(drawn->mouseChildren);     // each keeps its own way of taking taps
   EXPECT_TRUE(parts->mouseChildren);
   tap(*drawn);
   tap(*parts);
@@ -412,7 +414,7 @@ TEST_F(ToolkitTest, SlipPaneIsPlacedSizedAndDraggedAlongItsContent) {
   rt.stage.pointerMove(90, 55);
   EXPECT_EQ(pane->horizontalScrollPosition(), 60);
   EXPECT_EQ(pane->verticalScrollPosition(), 0);  // the content is no taller than the window
-  rt.stage.pointerMove(-400, 50);                 // beyond the end: held at the last position
+  rt.stage.pointerMove(-400, 50);                // beyond the end: held at the last position
   EXPECT_EQ(pane->horizontalScrollPosition(), 300);
   rt.stage.pointerUp(-400, 50);
   rt.stage.pointerMove(500, 50);

@@ -62,7 +62,8 @@ class TrainTest : public MainUiTest {
   /// Files an item card of the player: item id of the table, the instance id and level.
   static std::shared_ptr<ZitemOne> item(int itemId, int id, int level = 1) {
     auto& pool = ZitemModel::getInstance();
-    const int key = pool.addOnePool({std::to_string(itemId), std::to_string(id), std::to_string(level), "5", "0", "10"});
+    const int key =
+        pool.addOnePool({std::to_string(itemId), std::to_string(id), std::to_string(level), "5", "0", "10"});
     return pool.getItemOne(key);
   }
 

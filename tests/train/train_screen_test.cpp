@@ -35,8 +35,8 @@ TEST_F(TrainTest, EachCardGetsTheLookThatSuitsIt) {
     bool turn;
   };
   const Case cases[] = {
-      {"3 stars at 30", hero(1, 30, 3), true},     {"5 stars at 50", hero(2, 50, 5), true},
-      {"3 stars at 29", hero(3, 29, 3), false},    {"2 stars at 20", hero(4, 20, 2), false},
+      {"3 stars at 30", hero(1, 30, 3), true},         {"5 stars at 50", hero(2, 50, 5), true},
+      {"3 stars at 29", hero(3, 29, 3), false},        {"2 stars at 20", hero(4, 20, 2), false},
       {"item 3 stars at 30", item(501, 5, 30), false},
   };
   for (const auto& c : cases) {
@@ -155,7 +155,8 @@ TEST_F(TrainTest, OfferAnswerWritesTheDescriptionAndBringsTheScreenBack) {
   screen().showRemvoeSelOffer(target);
   list().show(target);
   ZsockBusiness::handleMsg("3000|0|10|20|90|x|200");
-  EXPECT_EQ(ZtrainModel::getInstance().trainSelDesc, "卡牌升级所需：\n经验 200\n强化效果：\n经验 +10~20\n强化消耗\n银币 90");
+  EXPECT_EQ(ZtrainModel::getInstance().trainSelDesc,
+            "卡牌升级所需：\n经验 200\n强化效果：\n经验 +10~20\n强化消耗\n银币 90");
   EXPECT_TRUE(screen().view()->visible());
   EXPECT_FALSE(list().view()->visible());
   EXPECT_EQ(side(), ZtrainModel::getInstance().trainSelDesc);

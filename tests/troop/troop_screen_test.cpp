@@ -177,8 +177,9 @@ TEST_F(TroopScreen, TheChooserPagesTenAndSendsTheSeatChange) {
 
 TEST_F(TroopScreen, TheComparisonShowsBothTroopsWhenAsked) {
   auto& match = ZTroopMatch2::getInstance();
-  ZsockBusiness::handleMsg("5004|0|x`阿木`12`3400`y`201^950^普^连击^0`202^800^^1^0`999^1^真^^0|"
-                           "x`巴图`15`2100`y`203^700^真^铁壁^0`0^5^^^0");
+  ZsockBusiness::handleMsg(
+      "5004|0|x`阿木`12`3400`y`201^950^普^连击^0`202^800^^1^0`999^1^真^^0|"
+      "x`巴图`15`2100`y`203^700^真^铁壁^0`0^5^^^0");
   EXPECT_FALSE(match.view()->visible());
   const auto text = [&](const char* name) { return rt::child<rt::TextField>(*match.view(), name).text(); };
   EXPECT_EQ((std::vector<std::string>{text("atkNick"), text("defNick"), text("atkLv"), text("defLv"),

@@ -64,7 +64,8 @@ TEST_F(Troop, TheTroopPushLeavesItsSeatsInSeatOrder) {
     const char* seatList;
     std::vector<std::string> seats;
   } cases[] = {
-      {"whole seats, out of order", "3^103^0^0^0^0`1^101^11^12^13^14`2^0^0^0^0^0",
+      {"whole seats, out of order",
+       "3^103^0^0^0^0`1^101^11^12^13^14`2^0^0^0^0^0",
        {"1:101,11,12,13,14", "2:0,0,0,0,0", "3:103,0,0,0,0"}},
       {"short seats", "1^101^11`2", {"1:101,11,0,0,0", "2:0,0,0,0,0"}},
       {"values that are no unsigned numbers", "1^-5^x^4.5^^+3", {"1:0,0,0,0,0"}},

@@ -120,7 +120,9 @@ TEST_F(Board, TheSeparatorIsTheStartUpLoadersPictureCentredUnderTheColumn) {
   const rt::Picture& first = board().getBitmapData();
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(&board().getBitmapData(), &first) << "the same data on every call";
-  ASSERT_EQ(Zprototype::makeRecords("ZannouncementPrototype", R"([{"id":1,"title":"a","msg":"b"},{"id":2,"title":"c","msg":"d"}])"), 2);
+  ASSERT_EQ(Zprototype::makeRecords("ZannouncementPrototype",
+                                    R"([{"id":1,"title":"a","msg":"b"},{"id":2,"title":"c","msg":"d"}])"),
+            2);
   board().show();
   for (const auto* e : entries()) {
     EXPECT_EQ(e->separator().picture().data(), first.data());

@@ -116,10 +116,10 @@ TEST_F(UserInfo, StrengthUpdatesTheRecoveryFieldsByTheirTimes) {
     std::vector<std::string> requestsAfter3s;
   };
   const std::vector<Case> cases = {
-      {ZERO, ZERO, FULL, FULL, {}},              // full: nothing to wait for, nothing asked
-      {2, 62, "2秒", "1分2秒", {"2006"}},        // the next point comes within the three seconds
-      {120, ZERO, "2分0秒", FULL, {}},           // the full time of 0 shows full from the start
-      {-5, 5, "0秒", "5秒", {}},                 // a passed moment shows no time left and never asks
+      {ZERO, ZERO, FULL, FULL, {}},        // full: nothing to wait for, nothing asked
+      {2, 62, "2秒", "1分2秒", {"2006"}},  // the next point comes within the three seconds
+      {120, ZERO, "2分0秒", FULL, {}},     // the full time of 0 shows full from the start
+      {-5, 5, "0秒", "5秒", {}},           // a passed moment shows no time left and never asks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nextText + std::string(" / ") + c.allText);
@@ -145,8 +145,7 @@ TEST_F(UserInfo, AnUpdateWhoseResultIsNotExactlyZeroIsAToastAndChangesNothing) {
   for (const char* result : {"", "00", "0.0"}) {
     SCOPED_TRACE(std::string("result \"") + result + "\"");
     ZTips::getInstance().hide();
-    for (const char* code : {"2005", "2006"})
-      msg(std::string(code) + "|" + result + "|5|" + at(10) + "|" + at(20));
+    for (const char* code : {"2005", "2006"}) msg(std::string(code) + "|" + result + "|5|" + at(10) + "|" + at(20));
     EXPECT_TRUE(ZTips::getInstance().view().visible());
     EXPECT_EQ(ZTips::getInstance().msg(), ZerrCode::getMsg(std::string_view(result)));
     EXPECT_EQ(ZmeModel::getInstance().energyExp(), 30);
