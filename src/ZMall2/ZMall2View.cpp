@@ -1,6 +1,7 @@
 #include "ZMall2/ZMall2View.h"
 
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZMall2/ZMall2Controller.h"
 #include "common/ZArtwork.h"
 #include "common/ZProcessing.h"
@@ -117,16 +118,7 @@ void ZMall2View::showEgg() { _showTab(Zconfig::goodType.egg); }
 void ZMall2View::showItem() { _showTab(Zconfig::goodType.item); }
 
 void ZMall2View::show() {
-  ZMainUi2View& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
-  frame.showUserInfo();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
   showPkg();
   ZProcessing::getInstance().hide();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZQuest2/ZQuest2Model.h"
 #include "ZQuest2/ZQuest2One.h"
 #include "Zgate2/ZgateView.h"
@@ -192,16 +193,7 @@ ZQuest2One* ZQuest2View::getZQuest2One(int taskId) const {
 
 void ZQuest2View::show() {
   questScroll->reset();
-  auto& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
-  frame.showUserInfo();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
   for (const auto& [k, panel] : questPanelList) panel->showRewardPicture(Zconfig::TASK_REWARD_GATE);
   ZProcessing::getInstance().hide();
 }

@@ -6,6 +6,7 @@
 
 #include "ZJoin91.h"
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZSettings2/ZSettings2Controller.h"
 #include "ZSettings2/ZSettings2Model.h"
 #include "ZinitLoading.h"
@@ -93,15 +94,7 @@ ZSettings2View::ZSettings2View() : _view(ZArtwork::build(SYMBOL)) {
 }
 
 void ZSettings2View::show() {
-  auto& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Leave);
   _aBtn->gotoAndStop(ZSettings2Model::getInstance().flagBgMusicOpen == 1 ? FRAME_ON : FRAME_OFF);
 }
 

@@ -10,6 +10,7 @@
 #include "ZCard2/ZoneHeroModel.h"
 #include "ZHome2/ZHome2View.h"
 #include "ZMainUi2/ZMainUi2View.h"
+#include "ZMainUi2/ZframeScreen.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZReaveMaterial2/ZItemSelect.h"
 #include "ZTroop2/ZTroop2Controller.h"
@@ -94,16 +95,7 @@ int ZTroop2View::selectedSeatPlace() {
 }
 
 void ZTroop2View::show() {
-  auto& frame = ZMainUi2View::getInstance();
-  frame.hideAll();
-  const auto& stage = Zconfig::gameStage();
-  stage->addChild(_view);
-  stage->addChild(frame.view());
-  stage->addChild(_frontUi);
-  _view->setVisible(true);
-  _frontUi->setVisible(true);
-  frame.showNoticeBar();
-  frame.showUserInfo();
+  ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
   ZTroop2Model::getInstance().setIsNeedShow(false);
   setHeroSelectToTroop();
   ZProcessing::getInstance().hide();
