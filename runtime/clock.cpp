@@ -89,6 +89,12 @@ int64_t Scheduler::msUntilNext() const {
   return std::max<int64_t>(0, t - clock_.now());
 }
 
+int64_t Scheduler::msUntilLastTimer() const {
+  for (auto it = impl_->timers.rbegin(); it != impl_->timers.rend(); ++it)
+    if (it->second.slot->alive) return std::max<int64_t>(0, it->first.first - clock_.now());
+  return 0;
+}
+
 void Scheduler::runDue() {
   auto* manual = dynamic_cast<ManualClock*>(&clock_);
   if (!manual) {

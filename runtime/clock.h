@@ -63,6 +63,8 @@ class Scheduler {
   void advance(int64_t ms);
   /// Milliseconds until the next due item (timer or frame), 0 if one is due now.
   int64_t msUntilNext() const;
+  /// Milliseconds until the last of the timers now waiting is due, 0 if none waits beyond now.
+  int64_t msUntilLastTimer() const;
 
   /// Calls fn once after ms. The token cancels it.
   Connection delay(int64_t ms, std::function<void()> fn);

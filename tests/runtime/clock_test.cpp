@@ -156,4 +156,20 @@ TEST(Clock, WorkAddedDuringAnAdvanceRunsWhenDue) {
   EXPECT_EQ(r.scheduler.msUntilNext(), 3);  // the frame at 33
 }
 
+TEST(Clock, LastTimerIsTheLatestThatStillWaits) {
+  rt::test::TestRuntime r;
+  auto& s = r.scheduler;
+  EXPECT_EQ(s.msUntilLastTimer(), 0);
+  rt::Connection early = s.delay(20, [] {});
+  rt::Connection late = s.delay(70, [] {});
+  rt::Connection latest = s.delay(90, [] {});
+  EXPECT_EQ(s.msUntilLastTimer(), 90);
+  latest.disconnect();  // cancelled: no longer waited for
+  EXPECT_EQ(s.msUntilLastTimer(), 70);
+  r.advance(30);
+  EXPECT_EQ(s.msUntilLastTimer(), 40);
+  r.advance(40);
+  EXPECT_EQ(s.msUntilLastTimer(), 0);
+}
+
 }  // namespace
