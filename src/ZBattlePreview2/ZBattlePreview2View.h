@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ZBattlePreview2/ZfightTarget.h"
 #include "common/ZmoveOut.h"
 #include "runtime/display.h"
 #include "runtime/events.h"
 
-class ZBattlePreview2View {
+class ZBattlePreview2View : public ZfightTarget {
  public:
   static ZBattlePreview2View& getInstance();
   ZBattlePreview2View(const ZBattlePreview2View&) = delete;
@@ -39,18 +40,6 @@ class ZBattlePreview2View {
   void moveOut();
   /// Puts a moved-out view back.
   void moveIn();
-
-  // The values of the last row.
-  uint32_t level = 0;
-  std::string nick;
-  int32_t maxAp = 0;
-  int32_t minAp = 0;
-  int32_t winExpInc = 0;
-  int32_t winExpIncHorse = 0;
-  int32_t winVmInc = 0;
-  int32_t winVmIncHorse = 0;
-  int32_t loseExpInc = 0;
-  int32_t loseVmMin = 0;
 
   [[nodiscard]] const std::shared_ptr<rt::Container>& view() const { return _view; }
   /// A text field of the dialog by name (tests and the drive mode read them).

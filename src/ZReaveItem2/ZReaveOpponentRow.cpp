@@ -27,16 +27,7 @@ ZReaveOpponentRow::ZReaveOpponentRow(const char* symbol, const char* fightButton
 void ZReaveOpponentRow::render(const std::vector<std::string>& values) {
   targetUser = values;
   _puid = zfield::numberAt<uint32_t>(values, 0);
-  level = zfield::numberAt<uint32_t>(values, 1);
-  nick = zfield::textAt(values, 2);
-  maxAp = zfield::numberAt<int32_t>(values, 3);
-  minAp = zfield::numberAt<int32_t>(values, 4);
-  winExpInc = zfield::numberAt<int32_t>(values, 5);
-  winExpIncHorse = zfield::numberAt<int32_t>(values, 6);
-  winVmInc = zfield::numberAt<int32_t>(values, 7);
-  winVmIncHorse = zfield::numberAt<int32_t>(values, 8);
-  loseExpInc = zfield::numberAt<int32_t>(values, 9);
-  loseVmMin = zfield::numberAt<int32_t>(values, 10);
+  readTarget(values);
   // Another player's nickname is shown as it is typed, never read as markup.
   _nickname->setText(nick);
   _lv->setText(std::to_string(level));

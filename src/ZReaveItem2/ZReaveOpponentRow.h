@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ZBattlePreview2/ZfightTarget.h"
 #include "runtime/display.h"
 #include "runtime/events.h"
 
-class ZReaveOpponentRow : public rt::Container {
+class ZReaveOpponentRow : public rt::Container, public ZfightTarget {
  public:
   /// The height of one row in its list; rows stand one below the other.
   static constexpr double HEIGHT = 128;
@@ -24,17 +25,6 @@ class ZReaveOpponentRow : public rt::Container {
 
   /// The row's values as the server sent them, for the fight preview.
   std::vector<std::string> targetUser;
-
-  uint32_t level = 0;
-  std::string nick;
-  int32_t maxAp = 0;
-  int32_t minAp = 0;
-  int32_t winExpInc = 0;
-  int32_t winExpIncHorse = 0;
-  int32_t winVmInc = 0;
-  int32_t winVmIncHorse = 0;
-  int32_t loseExpInc = 0;
-  int32_t loseVmMin = 0;
 
   /// The row's texts (tests read them).
   [[nodiscard]] rt::TextField& nickname() const { return *_nickname; }
