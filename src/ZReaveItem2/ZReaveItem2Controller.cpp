@@ -6,6 +6,7 @@
 #include "ZReaveItem2/ZReaveItem2Model.h"
 #include "ZReaveItem2/ZReaveItem2One.h"
 #include "ZReaveItem2/ZReaveItem2View.h"
+#include "ZReaveItem2/ZplunderFight.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZinitLoading.h"
 #include "ZmodelManager/ZmodelManager.h"
@@ -29,12 +30,6 @@ bool failed(const std::vector<std::string>& fields) {
   ZTips::getInstance().show();
   return true;
 }
-
-// Experience is counted up only: a negative amount from the server would wrap round the unsigned total.
-uint32_t gain(int32_t exp) { return exp > 0 ? uint32_t(exp) : 0; }
-
-// The silver of a loss, taken from the account; the negation of the smallest int must not overflow.
-int32_t loss(int32_t silver) { return silver == INT32_MIN ? INT32_MAX : -silver; }
 
 void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK); }
 
@@ -88,22 +83,10 @@ void ZReaveItem2Controller::attack() {
 
 void ZReaveItem2Controller::handlePkRes(const std::vector<std::string>& fields) {
   if (failed(fields)) return;
-  const int32_t win = zfield::numberAt<int32_t>(fields, 1);
-  const int32_t exp = zfield::numberAt<int32_t>(fields, 2);
-  const int32_t expHorse = zfield::numberAt<int32_t>(fields, 3);
-  const int32_t silver = zfield::numberAt<int32_t>(fields, 4);
-  const int32_t silverHorse = zfield::numberAt<int32_t>(fields, 5);
-  ZmeModel& me = ZmeModel::getInstance();
-  if (win > 0) {
-    me.addLvExp(gain(exp));
-    me.addLvExp(gain(expHorse));
-    me.addVm(silver);
-    me.addVm(silverHorse);
-  } else {
-    me.addLvExp(gain(exp));
-    me.addVm(loss(silver));
-  }
-  ZBattle2Result::getInstance().ready(Zconfig::BATTLE_TYPE.reaveItem, win, exp, expHorse, silver, silverHorse);
+  const ZplunderFight fight = ZplunderFight::read(fields);
+  fight.book();
+  ZBattle2Result::getInstance().ready(Zconfig::BATTLE_TYPE.reaveItem, fight.win, fight.exp, fight.expHorse,
+                                      fight.silver, fight.silverHorse);
 }
 
 void ZReaveItem2Controller::handleItemMix(const std::vector<std::string>& fields) {

@@ -6,6 +6,7 @@
 #include "ZBattle2/ZBattle2Result.h"
 #include "ZCard2/ZcardModelCache.h"
 #include "ZCard2/ZcardView2.h"
+#include "ZReaveItem2/ZplunderFight.h"
 #include "ZReaveMaterial2/ZItemMix.h"
 #include "ZReaveMaterial2/ZReaveMaterial2Model.h"
 #include "ZReaveMaterial2/ZReaveMaterial2One.h"
@@ -25,12 +26,6 @@
 #include "runtime/world.h"
 
 namespace {
-
-// Experience is counted up only: a negative amount from the server would wrap round the unsigned total.
-uint32_t gain(int32_t exp) { return exp > 0 ? uint32_t(exp) : 0; }
-
-// The silver of a loss, taken from the account; the negation of the smallest int must not overflow.
-int32_t loss(int32_t silver) { return silver == INT32_MIN ? INT32_MAX : -silver; }
 
 void clickSound() { ZinitLoading::getInstance().playSoundEffect(Zconfig::SE_BTN_CLK); }
 
@@ -96,23 +91,12 @@ void ZReaveMaterial2Controller::handlePkRes(const std::vector<std::string>& fiel
     ZTips::getInstance().show();
     return;
   }
-  const int32_t win = zfield::numberAt<int32_t>(fields, 1);
-  const int32_t exp = zfield::numberAt<int32_t>(fields, 2);
-  const int32_t expHorse = zfield::numberAt<int32_t>(fields, 3);
-  const int32_t silver = zfield::numberAt<int32_t>(fields, 4);
-  const int32_t silverHorse = zfield::numberAt<int32_t>(fields, 5);
-  ZmeModel& me = ZmeModel::getInstance();
-  if (win > 0) {
-    // The fragment won, if any, comes as a loot message of its own; a won fight has no result dialog.
-    me.addLvExp(gain(exp));
-    me.addLvExp(gain(expHorse));
-    me.addVm(silver);
-    me.addVm(silverHorse);
-    return;
-  }
-  me.addLvExp(gain(exp));
-  me.addVm(loss(silver));
-  ZBattle2Result::getInstance().ready(Zconfig::BATTLE_TYPE.reaveMaterial, win, exp, expHorse, silver, silverHorse);
+  const ZplunderFight fight = ZplunderFight::read(fields);
+  fight.book();
+  // The fragment won, if any, comes as a loot message of its own; a won fight has no result dialog.
+  if (fight.won()) return;
+  ZBattle2Result::getInstance().ready(Zconfig::BATTLE_TYPE.reaveMaterial, fight.win, fight.exp, fight.expHorse,
+                                      fight.silver, fight.silverHorse);
 }
 
 void ZReaveMaterial2Controller::handlePkGetBook(const std::vector<std::string>& fields) {
