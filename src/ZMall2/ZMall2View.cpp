@@ -4,7 +4,6 @@
 #include "ZMainUi2/ZframeScreen.h"
 #include "ZMall2/ZMall2Controller.h"
 #include "common/ZArtwork.h"
-#include "common/ZProcessing.h"
 #include "common/Zcommon.h"
 #include "common/Zsock.h"
 #include "config/Zconfig.h"
@@ -120,7 +119,6 @@ void ZMall2View::showItem() { _showTab(Zconfig::goodType.item); }
 void ZMall2View::show() {
   ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
   showPkg();
-  ZProcessing::getInstance().hide();
 }
 
 void ZMall2View::hide() {

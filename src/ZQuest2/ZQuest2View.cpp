@@ -11,7 +11,6 @@
 #include "Zgate2/ZgateView.h"
 #include "Zgate2Task/Zgate2TaskModel.h"
 #include "common/ZArtwork.h"
-#include "common/ZProcessing.h"
 #include "common/Zcommon.h"
 #include "common/Zshow.h"
 #include "config/Zconfig.h"
@@ -195,7 +194,6 @@ void ZQuest2View::show() {
   questScroll->reset();
   ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
   for (const auto& [k, panel] : questPanelList) panel->showRewardPicture(Zconfig::TASK_REWARD_GATE);
-  ZProcessing::getInstance().hide();
 }
 
 void ZQuest2View::hide() {

@@ -22,7 +22,6 @@
 #include "Zitem2/ZitemModel.h"
 #include "Zitem2/ZitemOne.h"
 #include "common/ZArtwork.h"
-#include "common/ZProcessing.h"
 #include "common/Zcommon.h"
 #include "common/ZstringSplit.h"
 #include "config/Zconfig.h"
@@ -98,7 +97,6 @@ void ZTroop2View::show() {
   ZframeScreen::show(_view, _frontUi, ZframeScreen::InfoBar::Show);
   ZTroop2Model::getInstance().setIsNeedShow(false);
   setHeroSelectToTroop();
-  ZProcessing::getInstance().hide();
 }
 
 void ZTroop2View::setHeroSelectToTroop() {
